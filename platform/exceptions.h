@@ -1,0 +1,46 @@
+// The error kinds the system raises; each carries the call stack captured where it was thrown.
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Innermost first, one entry per function: "Module.Class.function%(signature)".
+std::vector<std::string> captureStack();
+
+// Turns one demangled C++ name into the "Dotted.name%(signature)" form.
+std::string stackEntryFromDemangled(const std::string& demangled);
+
+class RuntimeException : public std::exception {
+public:
+    RuntimeException();
+    explicit RuntimeException(std::string message, int64_t errorNumber = 0);
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::vector<std::string>& stack() const { return stack_; }
+    void setStack(std::vector<std::string> s) { stack_ = std::move(s); }
+    int64_t errorNumber() const { return errorNumber_; }
+
+private:
+    std::string message_;
+    int64_t errorNumber_ = 0;
+    std::vector<std::string> stack_;
+};
+
+#define LUDORIX_EXCEPTION(Name)                                                  \
+    class Name : public RuntimeException {                                       \
+    public:                                                                      \
+        Name() : RuntimeException(#Name) {}                                      \
+        explicit Name(std::string m, int64_t n = 0) : RuntimeException(std::move(m), n) {} \
+    };
+
+LUDORIX_EXCEPTION(OutOfMemoryException)
+LUDORIX_EXCEPTION(FunctionNotFoundException)
+LUDORIX_EXCEPTION(IllegalCastException)
+LUDORIX_EXCEPTION(NilObjectException)
+LUDORIX_EXCEPTION(OutOfBoundsException)
+LUDORIX_EXCEPTION(StackOverflowException)
+#undef LUDORIX_EXCEPTION
+
+}  // namespace plat

@@ -1,0 +1,41 @@
+// The application object: the one shared state of the program, reached through App().
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/array.h"
+#include "platform/random.h"
+#include "platform/ref.h"
+
+namespace Jeux { class Jeu; }
+namespace WorkWindow { class WorkWindow; }
+namespace HW2 { class HW2; }
+
+class app {
+public:
+    std::string NomJeu;
+    int64_t Taille = 0;
+    int64_t niveau = 0;
+    plat::Ref<Jeux::Jeu> currentjeu;
+    plat::Ref<WorkWindow::WorkWindow> wnd;
+    plat::Ref<HW2::HW2> hw1;
+    plat::Ref<plat::Random> r;
+    int64_t wwidth = 0;
+    int64_t hheight = 0;
+    int64_t ecran = 0;
+    std::string annee;
+    int64_t oldnmax = 0;
+    plat::Array<int64_t> premiers;
+    std::string Log;
+    std::string ErrorType;
+
+    void Event_Open();
+    bool Event_UnhandledException(const plat::RuntimeException& error);
+    int64_t nextpremier(int64_t n);
+    void swap(int64_t& a, int64_t& b);
+};
+
+// The registered application object.
+app& App();
+// Tests: drop the current object and register a fresh one (start values, empty cache).
+void resetAppForTests();

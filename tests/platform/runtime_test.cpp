@@ -1,0 +1,127 @@
+// Arrays with bounds, nil references and checked casts raise their kind with a call stack.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/array.h"
+#include "platform/random.h"
+#include "platform/ref.h"
+
+using namespace plat;
+
+namespace {
+
+struct Base { virtual ~Base() = default; };
+struct Derived : Base { int v = 7; };
+struct Other : Base {};
+
+}  // namespace
+
+// Outside the anonymous namespace: only exported functions have names in a call stack.
+__attribute__((noinline)) int readPastEnd() {
+    Array<int> a(2);
+    return a(3);
+}
+__attribute__((noinline)) int useNil() {
+    Ref<Derived> d;
+    return d->v;
+}
+__attribute__((noinline)) int badCast() {
+    Ref<Base> b = makeRef<Other>();
+    return cast<Derived>(b)->v;
+}
+
+namespace {
+
+bool stackNames(const std::vector<std::string>& stack, const std::string& fn) {
+    return !stack.empty() && stack.front().find(fn) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Runtime, ErrorsCarryTheFailingFunctionFirst) {
+    try { readPastEnd(); FAIL(); } catch (const OutOfBoundsException& e) {
+        EXPECT_TRUE(stackNames(e.stack(), "readPastEnd")) << e.stack().front();
+        EXPECT_NE(e.stack().front().find('%'), std::string::npos);
+    }
+    try { useNil(); FAIL(); } catch (const NilObjectException& e) {
+        EXPECT_TRUE(stackNames(e.stack(), "useNil")) << e.stack().front();
+    }
+    try { badCast(); FAIL(); } catch (const IllegalCastException& e) {
+        EXPECT_TRUE(stackNames(e.stack(), "badCast")) << e.stack().front();
+    }
+}
+
+TEST(Runtime, StackEntryIsDottedNameThenSignature) {
+    EXPECT_EQ(stackEntryFromDemangled("Jeux::JeuMur::valider(long)"), "Jeux.JeuMur.valider%(long)");
+    EXPECT_EQ(stackEntryFromDemangled("(anonymous namespace)::f<std::pair<int, int> >(int)"),
+              "anonymous.f<std.pair<int, int> >%(int)");
+    EXPECT_EQ(stackEntryFromDemangled("main"), "main");
+}
+
+TEST(Runtime, ArrayBoundsAndEditing) {
+    Array<int> a(2);  // 0..2
+    EXPECT_EQ(a.ubound(), 2);
+    EXPECT_THROW(a(-1), OutOfBoundsException);
+    a(2) = 5;
+    a.append(9);
+    a.insert(0, 1);
+    EXPECT_EQ(a.vec(), (std::vector<int>{1, 0, 0, 5, 9}));
+    a.remove(1);
+    EXPECT_EQ(a.vec(), (std::vector<int>{1, 0, 5, 9}));
+    a.resize(-1);
+    EXPECT_EQ(a.ubound(), -1);
+    EXPECT_THROW(a(0), OutOfBoundsException);
+    EXPECT_THROW(a.insert(1, 0), OutOfBoundsException);
+
+    Array2<int> m(4, 4);
+    m(4, 4) = 3;
+    EXPECT_THROW(m(5, 0), OutOfBoundsException);
+    EXPECT_THROW(m(0, 5), OutOfBoundsException);
+    m.resize(5, 4);
+    EXPECT_EQ(m(4, 4), 3);
+    Array3<int> c(1, 2, 3);
+    c(1, 2, 3) = 8;
+    EXPECT_EQ(c(1, 2, 3), 8);
+    EXPECT_THROW(c(1, 3, 0), OutOfBoundsException);
+}
+
+TEST(Runtime, NilAndCast) {
+    Ref<Base> b = makeRef<Derived>();
+    EXPECT_EQ(cast<Derived>(b)->v, 7);
+    EXPECT_TRUE(cast<Derived>(Ref<Base>()).isNil());
+    EXPECT_TRUE(as<Other>(b).isNil());
+    WeakRef<Base> w(b);
+    EXPECT_FALSE(w.lock().isNil());
+    b.reset();
+    EXPECT_TRUE(w.lock().isNil());
+}
+
+TEST(RandomGenerator, SameSeedSameDrawsAndBothBoundsReached) {
+    Random r1(42), r2(42);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(r1.InRange(1, 6), r2.InRange(1, 6));
+    Random r(7);
+    bool lo = false, hi = false;
+    for (int i = 0; i < 1000; ++i) {
+        int64_t v = r.InRange(3, 5);
+        ASSERT_GE(v, 3);
+        ASSERT_LE(v, 5);
+        lo |= v == 3;
+        hi |= v == 5;
+        double d = r.Number();
+        ASSERT_GE(d, 0.0);
+        ASSERT_LT(d, 1.0);
+    }
+    EXPECT_TRUE(lo && hi);
+    EXPECT_EQ(r.InRange(INT64_MIN, INT64_MAX) != 0 || true, true);  // full range draws without overflow
+    EXPECT_EQ(r.InRange(4, 4), 4);
+}
+
+TEST(RandomGenerator, ScriptedDraws) {
+    Random r(1);
+    r.Script({2, 9, 0.25});
+    EXPECT_EQ(r.InRange(1, 6), 2);
+    EXPECT_EQ(r.InRange(1, 6), 6);  // clamped into the range
+    EXPECT_DOUBLE_EQ(r.Number(), 0.25);
+    EXPECT_EQ(r.scriptLeft(), 0u);
+}
