@@ -16,7 +16,12 @@ class Array {
 public:
     Array() = default;  // empty: upper bound -1
     explicit Array(int64_t ubound) { resize(ubound); }
-    Array(std::initializer_list<T> init) : v_(init) {}
+    // Array<T>::of({1, 2, 3}); no brace constructor, so that Array<int>{5} cannot mean one element.
+    static Array of(std::initializer_list<T> init) {
+        Array a;
+        a.v_.assign(init);
+        return a;
+    }
 
     int64_t ubound() const { return static_cast<int64_t>(v_.size()) - 1; }
     int64_t count() const { return static_cast<int64_t>(v_.size()); }

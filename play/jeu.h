@@ -1,0 +1,59 @@
+// The base class of every game: shared properties, the operations the window drives, the verdict box.
+#pragma once
+#include <cstdint>
+
+#include "platform/array.h"
+#include "platform/graphics.h"
+#include "play/jeux_state.h"
+
+namespace Jeux {
+
+// Marker of an empty cell, an empty typed entry, or no number being carried.
+inline constexpr int64_t Vide = -9999;
+
+class Jeu {
+public:
+    virtual ~Jeu() = default;
+
+    int64_t a = 0;
+    int64_t b = 0;
+    double coeff = 0.0;
+    double cot = 0.0;
+    plat::Array2<int64_t> data4 = plat::Array2<int64_t>(4, 4);
+    bool drapret = false;
+    bool drapvalid = false;
+    int64_t hauteur = 0;
+    int64_t largeur = 0;
+    int64_t nd = 0;
+    int64_t nf = 0;
+    int64_t Niveau = 0;
+    plat::Array<int64_t> nombres = plat::Array<int64_t>(16);
+    plat::Array<int64_t> Procol = plat::Array<int64_t>(4);
+    plat::Array<int64_t> Prolig = plat::Array<int64_t>(4);
+    plat::Array<int64_t> rep = plat::Array<int64_t>(4);
+    bool sol1 = false;
+    bool sol2 = false;
+    int64_t taille = 0;
+    int64_t travel = 0;
+
+    virtual void annulercoup() {}
+    virtual void bravo();
+    virtual void cacherboutons();
+    virtual void calculerproduits() {}
+    virtual void CloseGame();
+    virtual void engendrergrille() {}
+    virtual void ExecuterActionBut(int64_t i) {}
+    virtual void Fixedim(int64_t t) {}
+    virtual void layout();
+    virtual void lirerepo(int64_t i) {}
+    virtual bool MouseDown(int64_t x, int64_t y) { return true; }
+    virtual void MouseUp(int64_t x, int64_t y) {}
+    virtual void paint(plat::Graphics& g) {}
+    virtual void passer() {}
+    virtual bool PointInSquare(int64_t x, int64_t y, int64_t x0, int64_t y0, int64_t side);
+    virtual void Reset() {}
+    virtual void transferer(int64_t i, int64_t v) {}
+    virtual void Valider() {}
+};
+
+}  // namespace Jeux
