@@ -47,6 +47,7 @@ public:
 
     // The window reports field i's text each time the player changes it (and Valider reads every
     // field through it), so brick i always holds what its field shows, whatever its size.
+    // Fields beyond the wall are ignored.
     void setBrickText(int64_t i, const std::string& text);
     // What field i should show when painted, given what it shows now: a field that already reads
     // as its brick keeps its text, so a repaint never rewrites what the player is typing.

@@ -26,9 +26,9 @@ JeuMur::JeuMur(int64_t t, ModelOnlyTag) { build(t); }
 void JeuMur::build(int64_t t) {
     // A size carried over from another game may not suit this wall (a five-row multiplicative
     // top reaches 8^16 and its menu has no item for it): start at 3 and say so in the menu.
-    if (App().Taille < 3 || !sizeFits(t, App().Taille)) App().Taille = 3;
+    if (!sizeFits(t, App().Taille)) App().Taille = 3;
     taille = App().Taille;
-    type = t;
+    type = t;  // before the check mark, whose menu depends on it
     if (attached_) attachToWindow();
     Fixedim(taille);
     engendrergrille();
@@ -115,6 +115,7 @@ void JeuMur::Reset() {
 }
 
 void JeuMur::setBrickText(int64_t i, const std::string& text) {
+    if (i < 0 || i > ndat) return;  // a hidden field, beyond the wall
     if (isBlank(text)) {
         data(i) = -1;
         empty_(i) = 1;

@@ -97,6 +97,10 @@ TEST_F(WallTest, ABrickHoldsWhatItsFieldShowsAndARepaintKeepsIt) {
     EXPECT_EQ(m.brickText(3, "7"), "12");
     EXPECT_EQ(m.brickText(5, "7"), "");
     EXPECT_EQ(m.brickText(0, ""), "3");
+    // A hidden field past the top brick holds no brick.
+    m.setBrickText(6, "5");
+    m.setBrickText(15, "5");
+    EXPECT_EQ(m.data.ubound(), 5);
 }
 
 TEST_F(WallTest, ResetKeepsTheWallAndGivenBricksAndEmptiesTheOthers) {
