@@ -101,6 +101,7 @@ protected:
 private:
     int64_t n() const { return taille; }
     void writeLetterCells(int64_t k);
+    void tell(int64_t k, Check c);
 
     // What reaches the window, the boards and the menus (jeudeco_window.cpp).
     void attachToWindow();     // check marks "JeuDeco", layout
@@ -109,6 +110,9 @@ private:
     void repaint();            // app.wnd repaint request
 
     Mode mode_;
+    // The message already shown for each letter's present value, so that leaving the field and
+    // then asking for the verdict does not say it twice.
+    Check told_[4] = {Check::Accept, Check::Accept, Check::Accept, Check::Accept};
 };
 
 }  // namespace Jeux

@@ -93,8 +93,17 @@ void JeuDeco::writeLetterCells(int64_t k) {
             if (cases(r, c) == k) res(r, c) = rep(k);
 }
 
+void JeuDeco::tell(int64_t k, Check c) {
+    if (told_[k] == c) return;
+    told_[k] = c;
+    showMessage(messageText(c));
+}
+
 void JeuDeco::Reset() {
-    for (int64_t k = 0; k <= 3; ++k) rep(k) = Vide;
+    for (int64_t k = 0; k <= 3; ++k) {
+        rep(k) = Vide;
+        told_[k] = Check::Accept;
+    }
     clearFields();
     for (int64_t r = 0; r < n(); ++r)
         for (int64_t c = 0; c < n(); ++c) res(r, c) = Vide;
@@ -110,10 +119,11 @@ void JeuDeco::transferer(int64_t i, int64_t v) {
     if (App().currentjeu.isNil()) return;
     // Kept whatever follows: the field shows it, and the verdict looks at it again.
     rep(i) = v;
+    told_[i] = Check::Accept;
     const Check c = checkLetter(i, v, Moment::Typing);
     if (c == Check::Wait) return;
     if (c != Check::Accept) {
-        showMessage(messageText(c));
+        tell(i, c);
         return;
     }
     writeLetterCells(i);
@@ -125,7 +135,7 @@ void JeuDeco::leaveField(int64_t i) {
     if (App().currentjeu.isNil()) return;
     const Check c = checkLetter(i, rep(i), Moment::Final);
     if (c == Check::Range) {
-        showMessage(messageText(c));
+        tell(i, c);
     } else if (c == Check::Accept) {
         // A value refused earlier may have become acceptable since another letter changed.
         writeLetterCells(i);
@@ -153,8 +163,17 @@ void JeuDeco::Valider() {
 
     // A value that a message refuses is never part of an answer judged correct.
     Check refusal = Check::Accept;
-    for (int64_t k = 0; k <= 3 && refusal == Check::Accept; ++k)
-        refusal = checkLetter(k, rep(k), Moment::Final);
+    int64_t refused = 0;
+    bool alreadyTold = false;  // a clash is told once, whichever of its two letters was typed last
+    for (int64_t k = 0; k <= 3; ++k) {
+        const Check c = checkLetter(k, rep(k), Moment::Final);
+        if (c == Check::Accept) continue;
+        alreadyTold = alreadyTold || told_[k] == c;
+        if (refusal == Check::Accept) {
+            refusal = c;
+            refused = k;
+        }
+    }
 
     drapvalid = true;
     if (refusal == Check::Accept) {
@@ -168,7 +187,7 @@ void JeuDeco::Valider() {
     sol1 = refusal == Check::Accept;
     for (int64_t k = 0; k <= 3; ++k) sol1 = sol1 && rep(k) == resu(k);
 
-    if (refusal != Check::Accept) showMessage(messageText(refusal));
+    if (refusal != Check::Accept && !alreadyTold) tell(refused, refusal);
     bravo();
 }
 

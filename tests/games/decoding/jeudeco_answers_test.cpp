@@ -116,6 +116,13 @@ TEST_F(DecoTyping, ValueOutsideTheRangeIsRemindedWhenTheFieldIsLeft) {
     g->leaveField(0);
     EXPECT_EQ(g->shown, std::vector<std::string>{kRange2to10});
     for (int64_t v : cellsOf(*g, 0)) EXPECT_EQ(v, Vide);
+    // Asking for the verdict right after does not say it again; typing it anew does.
+    g->Valider();
+    EXPECT_EQ(g->shown.size(), 1u);
+    EXPECT_FALSE(g->sol2);
+    g->transferer(0, 0);
+    g->Valider();
+    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange2to10, kRange2to10}));
 }
 
 TEST_F(DecoTyping, EqualValuesAreRefusedForALetterOfTheGridOnly) {
@@ -174,7 +181,7 @@ TEST_F(DecoVerdict, EachAnswerGetsItsVerdict) {
         {"zeros: the hidden values", 0, 5, kZeros, {0, 2, 3, 4}, true, true, {}},
         {"zeros: a letter of the grid blank", 0, 5, kZeros, {0, 2, 3, Vide}, false, false, {}},
         {"zeros: another value fits", 0, 5, kZeros, {0, 2, 3, 9}, false, true, {}},
-        {"zeros: a refused equal value", 0, 5, kZeros, {0, 2, 3, 2}, false, false, {kDistinct, kDistinct}},
+        {"zeros: a refused equal value", 0, 5, kZeros, {0, 2, 3, 2}, false, false, {kDistinct}},
         {"zeros: huge values times 0", 0, 5, kZeros, {0, kMax, kMin, -1}, false, true, {}},
         {"products past 64 bits", 0, 3, kProducts, {kMax, kMin, 3, -1}, false, false, {}},
         {"sums past 64 bits", 1, 5, kSums, {kMax, kMax - 1, 5, 4}, false, false, {}},
