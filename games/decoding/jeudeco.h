@@ -1,0 +1,118 @@
+// The letter-decoding puzzle (products or sums): hidden values, letter grid, typed answers, verdict.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/array.h"
+#include "platform/ref.h"
+#include "play/jeu.h"
+
+namespace Shapes {
+class Grille;
+class Ligne;
+class Colonne;
+}  // namespace Shapes
+
+namespace Jeux {
+
+// Where the board and the four answer fields stand, in window pixels.
+struct BoardGeometry {
+    double w0 = 0;         // left edge of the letter grid
+    double h0 = 0;         // top edge of both grids
+    double cot = 0;        // cell side
+    double valueLeft = 0;  // left edge of the value grid
+    int64_t fieldLeft[4] = {};
+    int64_t fieldTop = 0;
+    int64_t fieldWidth = 0;
+    int64_t fieldHeight = 0;
+    double labelX[4] = {};  // "A =" ... "D ="
+    double labelY = 0;
+};
+
+// n is the grid size, largeur the working width.
+BoardGeometry boardGeometry(int64_t n, int64_t largeur, double coeff);
+
+class JeuDeco : public Jeu {
+public:
+    // ModelOnly builds the puzzle and the answer state without touching the window, boards or menus.
+    enum class Mode { OnWindow, ModelOnly };
+
+    // What a value for a letter calls for.
+    enum class Check {
+        Accept,    // taken into the value grid
+        Wait,      // outside the range but may still become valid as the player types on
+        Range,     // the range reminder
+        Distinct,  // equal to another letter's value
+    };
+    // Typing: a keystroke in the field; Final: the player leaves the field or asks for the verdict.
+    enum class Moment { Typing, Final };
+
+    explicit JeuDeco(int64_t type, Mode mode = Mode::OnWindow);
+
+    plat::Array2<int64_t> cases = plat::Array2<int64_t>(4, 4);
+    plat::Array<int64_t> col = plat::Array<int64_t>(4);
+    plat::Array<int64_t> eq = plat::Array<int64_t>(1);
+    plat::Ref<Shapes::Grille> G1;
+    plat::Ref<Shapes::Grille> G2;
+    plat::Ref<Shapes::Ligne> G3;
+    plat::Ref<Shapes::Colonne> G4;
+    double h0 = 0.0;
+    plat::Array<int64_t> inc = plat::Array<int64_t>(1);
+    plat::Array<int64_t> lig = plat::Array<int64_t>(4);
+    plat::Array2<int64_t> res = plat::Array2<int64_t>(4, 4);
+    plat::Array<int64_t> resu = plat::Array<int64_t>(3);
+    double sc = 0.0;
+    int64_t type = 0;
+    // One byte a letter: an Array<bool> would sit on the packed std::vector<bool>, whose elements
+    // cannot be referenced.
+    plat::Array<uint8_t> used = plat::Array<uint8_t>(3);
+    double w0 = 0.0;
+
+    // Generation, in the constructor's order.
+    void engendrergrille() override;
+    void engendrergrilleP();
+    void engendrergrilleS();
+    void calculernombres();
+    void calculerproduits() override;
+    void calculersommes();
+
+    // The player's side.
+    void Reset() override;
+    void transferer(int64_t i, int64_t v) override;
+    // The player leaves field i: a value still waiting for its reminder gets it now.
+    void leaveField(int64_t i);
+    void Valider() override;
+
+    // What value v for letter i calls for, against the values stored for the other letters.
+    Check checkLetter(int64_t i, int64_t v, Moment m) const;
+    // The message shown for a check; empty for Accept and Wait.
+    std::string messageText(Check c) const;
+    // The value a field's text passes to transferer (the empty marker for a blank field); none when
+    // the text is to be ignored (a lone "-" in the sums puzzle).
+    static std::optional<int64_t> typedValue(int64_t type, const std::string& text);
+
+    // The board (layout, paint, DrawABCD) comes with the boards, in jeudeco_board.cpp.
+
+protected:
+    // Shows a message box with one "OK" button.
+    virtual void showMessage(const std::string& text);
+
+private:
+    int64_t n() const { return taille; }
+    void writeLetterCells(int64_t k);
+    void tell(int64_t k, Check c);
+
+    // What reaches the window, the boards and the menus (jeudeco_window.cpp).
+    void attachToWindow();     // check marks "JeuDeco", layout
+    void clearFields();        // EditF(0..3) emptied
+    void showValueGrid();      // G2 filled from res
+    void repaint();            // app.wnd repaint request
+
+    Mode mode_;
+    // The message already shown for each letter's present value, so that leaving the field and
+    // then asking for the verdict does not say it twice.
+    Check told_[4] = {Check::Accept, Check::Accept, Check::Accept, Check::Accept};
+};
+
+}  // namespace Jeux
