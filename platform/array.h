@@ -2,7 +2,9 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 #include "platform/exceptions.h"
@@ -10,6 +12,10 @@
 namespace plat {
 
 [[noreturn]] void throwOutOfBounds(int64_t index, int64_t ubound);
+
+// std::vector<bool> hands out proxies, not bool&; a deque keeps real elements.
+template <class T>
+using ArrayStore = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
 
 template <class T>
 class Array {
@@ -54,14 +60,14 @@ public:
     auto end() { return v_.end(); }
     auto begin() const { return v_.begin(); }
     auto end() const { return v_.end(); }
-    const std::vector<T>& vec() const { return v_; }
+    const ArrayStore<T>& vec() const { return v_; }
     bool operator==(const Array& o) const { return v_ == o.v_; }
 
 private:
     void check(int64_t i) const {
         if (i < 0 || i >= count()) throwOutOfBounds(i, ubound());
     }
-    std::vector<T> v_;
+    ArrayStore<T> v_;
 };
 
 template <class T>
@@ -75,7 +81,7 @@ public:
     // Elements keep their (i, j) place where both bounds still hold them.
     void resize(int64_t ub1, int64_t ub2) {
         if (ub1 < -1 || ub2 < -1) throwOutOfBounds(ub1 < -1 ? ub1 : ub2, -1);
-        std::vector<T> nv(static_cast<size_t>((ub1 + 1) * (ub2 + 1)));
+        ArrayStore<T> nv(static_cast<size_t>((ub1 + 1) * (ub2 + 1)));
         for (int64_t i = 0; i < std::min(n1_, ub1 + 1); ++i)
             for (int64_t j = 0; j < std::min(n2_, ub2 + 1); ++j)
                 nv[static_cast<size_t>(i * (ub2 + 1) + j)] = v_[static_cast<size_t>(i * n2_ + j)];
@@ -92,7 +98,7 @@ private:
         return static_cast<size_t>(i * n2_ + j);
     }
     int64_t n1_ = 0, n2_ = 0;
-    std::vector<T> v_;
+    ArrayStore<T> v_;
 };
 
 template <class T>
@@ -105,7 +111,7 @@ public:
     const T& operator()(int64_t i, int64_t j, int64_t k) const { return v_[index(i, j, k)]; }
     void resize(int64_t ub1, int64_t ub2, int64_t ub3) {
         if (ub1 < -1 || ub2 < -1 || ub3 < -1) throwOutOfBounds(std::min({ub1, ub2, ub3}), -1);
-        std::vector<T> nv(static_cast<size_t>((ub1 + 1) * (ub2 + 1) * (ub3 + 1)));
+        ArrayStore<T> nv(static_cast<size_t>((ub1 + 1) * (ub2 + 1) * (ub3 + 1)));
         for (int64_t i = 0; i < std::min(n1_, ub1 + 1); ++i)
             for (int64_t j = 0; j < std::min(n2_, ub2 + 1); ++j)
                 for (int64_t k = 0; k < std::min(n3_, ub3 + 1); ++k)
@@ -124,7 +130,7 @@ private:
         return static_cast<size_t>((i * n2_ + j) * n3_ + k);
     }
     int64_t n1_ = 0, n2_ = 0, n3_ = 0;
-    std::vector<T> v_;
+    ArrayStore<T> v_;
 };
 
 }  // namespace plat

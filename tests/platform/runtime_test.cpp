@@ -125,3 +125,14 @@ TEST(RandomGenerator, ScriptedDraws) {
     EXPECT_DOUBLE_EQ(r.Number(), 0.25);
     EXPECT_EQ(r.scriptLeft(), 0u);
 }
+
+TEST(Runtime, BoolArraysHoldRealElements) {
+    Array<bool> flags(2);
+    bool& f = flags(1);
+    f = true;
+    EXPECT_TRUE(flags(1));
+    Array2<bool> grid(1, 1);
+    grid(1, 0) = true;
+    grid.resize(2, 1);
+    EXPECT_TRUE(grid(1, 0));
+}
