@@ -140,10 +140,10 @@ void PainterGraphics::drawTextShape(const TextShape& t) {
     double x0 = -w / 2;
     if (t.horizontalAlignment == TextShape::HLeft) x0 = 0;
     else if (t.horizontalAlignment == TextShape::HRight) x0 = -w;
+    // Vertical anchors use the capitals' box, so numbers sit where their anchor says.
     double base = 0;
-    if (t.verticalAlignment == TextShape::VTop) base = m.ascent();
-    else if (t.verticalAlignment == TextShape::VMiddle) base = (m.ascent() - m.descent()) / 2;
-    else if (t.verticalAlignment == TextShape::VBottom) base = -m.descent();
+    if (t.verticalAlignment == TextShape::VTop) base = m.capHeight();
+    else if (t.verticalAlignment == TextShape::VMiddle) base = m.capHeight() / 2;
     p_.setFont(f);
     p_.setPen(withOpacity(t.fillColor, t.fillOpacity));
     p_.drawText(QPointF(x0, base), text);

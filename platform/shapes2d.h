@@ -61,7 +61,8 @@ private:
 
 class TextShape : public Shape2D {
 public:
-    // Which part of the text sits on the position.
+    // Which part of the text sits on the position. Vertically: the top, middle or foot of the
+    // capitals (digits); the foot is the baseline, and descenders hang below it.
     enum HAlign : int64_t { HDefault = 0, HLeft = 1, HCenter = 2, HRight = 3 };
     enum VAlign : int64_t { VBaseline = 0, VTop = 1, VMiddle = 2, VBottom = 3 };
 
