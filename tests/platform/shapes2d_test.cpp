@@ -101,6 +101,14 @@ TEST(PainterGraphicsShapes, EachKindFillsWhereItStands) {
     a->startAngle = 0; a->arcAngle = std::numbers::pi / 2;
     a->fillColor = kRed; a->borderOpacity = 0;
     expectPixels(render(*a), {{115, 115, kRed}, {85, 115, kBackground}, {115, 85, kBackground}});
+    // Unfilled, only the curve shows, not the radii; a flat ellipse gives a straight stroke.
+    a->fillOpacity = 0;
+    a->borderOpacity = 100;
+    a->borderWidth = 3;
+    a->arcAngle = std::numbers::pi;
+    expectPixels(render(*a), {{100, 140, kBlack}, {100, 120, kBackground}, {120, 100, kBackground}});
+    a->height = 0;
+    expectPixels(render(*a), {{100, 100, kBlack}, {120, 100, kBlack}, {100, 104, kBackground}});
 }
 
 TEST(PainterGraphicsShapes, OpacityAndBorderWidthGovernWhatShows) {
