@@ -6,6 +6,9 @@
 
 namespace plat {
 
+class TextShape;
+
+// Text sizes are pixels (points of a 72-dpi area), whatever the device's resolution.
 class PainterGraphics : public Graphics {
 public:
     PainterGraphics(QPainter& p, int64_t width, int64_t height);
@@ -26,6 +29,9 @@ public:
     QPainter& painter() { return p_; }
 
 private:
+    void drawItem(const Shape2D& s);
+    void drawTextShape(const TextShape& t);
+    double pointsFor(double pixels) const;
     void applyFont();
     QPainter& p_;
     int64_t width_, height_;
