@@ -2,6 +2,7 @@
 #include "numbers/prime64.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Arith {
 
@@ -10,7 +11,7 @@ namespace {
 using u64 = uint64_t;
 using u128 = unsigned __int128;
 
-// Arithmetic modulo an odd n, values kept multiplied by 2^64.
+// Arithmetic modulo an odd n below 2^63, values kept multiplied by 2^64.
 class Montgomery {
 public:
     explicit Montgomery(u64 n) : n_(n) {
@@ -21,9 +22,10 @@ public:
     u64 mul(u64 a, u64 b) const { return reduce(static_cast<u128>(a) * b); }
     u64 in(u64 a) const { return mul(a % n_, r2_); }
     u64 one() const { return in(1); }
+    // n below 2^63, so the sum cannot wrap; one conditional move, no branch to mispredict.
     u64 add(u64 a, u64 b) const {
-        u64 s = a + b;  // unsigned: wraps by definition; corrected below
-        return (s >= n_ || s < a) ? s - n_ : s;
+        u64 s = a + b;
+        return s >= n_ ? s - n_ : s;
     }
     u64 pow(u64 a, u64 e) const {
         u64 r = one();
@@ -44,13 +46,18 @@ private:
     u64 n_, inv_, r2_;
 };
 
+// Binary gcd: shifts and subtractions instead of divisions, which dominate the search otherwise.
 u64 gcd64(u64 a, u64 b) {
-    while (b) {
-        u64 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
+    if (a == 0) return b;
+    if (b == 0) return a;
+    int shift = __builtin_ctzll(a | b);
+    a >>= __builtin_ctzll(a);
+    do {
+        b >>= __builtin_ctzll(b);
+        if (a > b) std::swap(a, b);
+        b -= a;
+    } while (b != 0);
+    return a << shift;
 }
 
 constexpr u64 kSmallPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
@@ -75,34 +82,59 @@ bool millerRabin(u64 n) {
     return true;
 }
 
-// A proper divisor of the odd composite n.
+u64 difference(u64 a, u64 b) { return a > b ? a - b : b - a; }
+
+// A proper divisor of the odd composite n. Two walks run side by side: their products are
+// independent, so the processor overlaps them, and the first collision of either ends the search.
 u64 rho(u64 n) {
+    constexpr int kWalks = 2;
+    constexpr u64 kBatch = 256;
     Montgomery mo(n);
-    const u64 one = mo.one();
-    for (u64 c0 = 1;; ++c0) {
-        const u64 c = mo.in(c0);
-        auto f = [&](u64 v) { return mo.add(mo.mul(v, v), c); };
-        u64 y = mo.in(2), x = y, ys = y, q = one, g = 1;
-        constexpr u64 kBatch = 128;
-        for (u64 r = 1; g == 1; r <<= 1) {
-            x = y;
-            for (u64 i = 0; i < r; ++i) y = f(y);
-            for (u64 k = 0; k < r && g == 1; k += kBatch) {
-                ys = y;
-                for (u64 i = 0; i < std::min(kBatch, r - k); ++i) {
-                    y = f(y);
-                    q = mo.mul(q, x > y ? x - y : y - x);
+    for (u64 first = 1;; first += kWalks) {
+        u64 c[kWalks], x[kWalks], y[kWalks], ys[kWalks], q[kWalks];
+        bool alive[kWalks];
+        for (int k = 0; k < kWalks; ++k) {
+            c[k] = mo.in(first + static_cast<u64>(k));
+            y[k] = mo.in(2);
+            q[k] = mo.one();
+            alive[k] = true;
+        }
+        auto f = [&](u64 v, int k) { return mo.add(mo.mul(v, v), c[k]); };
+        auto anyAlive = [&] {
+            for (bool a : alive)
+                if (a) return true;
+            return false;
+        };
+        for (u64 r = 1; anyAlive(); r <<= 1) {
+            for (int k = 0; k < kWalks; ++k) x[k] = y[k];
+            for (u64 i = 0; i < r; ++i)
+                for (int k = 0; k < kWalks; ++k) y[k] = f(y[k], k);
+            for (u64 done = 0; done < r && anyAlive(); done += kBatch) {
+                const u64 steps = std::min(kBatch, r - done);
+                for (int k = 0; k < kWalks; ++k) ys[k] = y[k];
+                for (u64 i = 0; i < steps; ++i) {
+                    for (int k = 0; k < kWalks; ++k) {
+                        y[k] = f(y[k], k);
+                        q[k] = mo.mul(q[k], difference(x[k], y[k]));
+                    }
                 }
-                g = gcd64(q, n);
+                for (int k = 0; k < kWalks; ++k) {
+                    if (!alive[k]) continue;
+                    u64 g = gcd64(q[k], n);
+                    if (g == 1) continue;
+                    if (g == n) {  // the batch overshot: step through it again one by one
+                        u64 v = ys[k];
+                        g = 1;
+                        for (u64 i = 0; i < steps && g == 1; ++i) {
+                            v = f(v, k);
+                            g = gcd64(difference(x[k], v), n);
+                        }
+                    }
+                    if (g != 1 && g != n) return g;
+                    alive[k] = false;  // this walk closed its cycle modulo n itself
+                }
             }
         }
-        if (g == n) {  // the batch overshot: step again one by one
-            do {
-                ys = f(ys);
-                g = gcd64(x > ys ? x - ys : ys - x, n);
-            } while (g == 1);
-        }
-        if (g != n) return g;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numbers/naturel.h"
+#include "numbers/prime64.h"
 #include "shell/app.h"
 
 namespace {
@@ -81,6 +82,14 @@ TEST(FactorOracle, LargeValues) {
     std::mt19937_64 gen(20240611);
     for (int i = 0; i < 300; ++i) values.push_back(static_cast<int64_t>(gen() >> 1) | 2);
     for (int i = 0; i < 100; ++i) values.push_back(static_cast<int64_t>(gen() >> 33) + 2);
+    // Products of two primes near 2^31: the hardest to split.
+    auto primeNear2to31 = [&] {
+        for (;;) {
+            uint64_t v = (gen() >> 34) | (uint64_t{1} << 30) | 1;
+            if (Arith::isPrime64(v)) return v;
+        }
+    };
+    for (int i = 0; i < 30; ++i) values.push_back(static_cast<int64_t>(primeNear2to31() * primeNear2to31()));
 
     std::string command = "factor";
     for (int64_t v : values) command += " " + std::to_string(v);
