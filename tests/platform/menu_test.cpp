@@ -197,3 +197,19 @@ TEST_F(MenuWindows, AutomaticEnablingFollowsTheHandlersOfTheWindowThenItsEvent) 
     emit mw->menuBar()->actions()[0]->menu()->aboutToShow();
     EXPECT_EQ(w->log, (std::vector<std::string>{"EnableMenuItems"}));
 }
+
+TEST_F(MenuWindows, ACommandMayCloseItsWindowAndRebuildTheMenubarItCameFrom) {
+    auto bar = sampleBar();
+    auto w = Window::create<BarWindow>(bar);
+    auto other = Window::create<BarWindow>(bar);
+    w->bindMenuHandler("Undo", [&] {
+        w->close();
+        bar->remove(0);
+        bar->insert(0, item("File", "Fichier"));
+        return true;
+    });
+    qtAction(*w, "Edit", "Undo")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_EQ(shown(*other), "Fichier[]Edit[Undo,]");
+}

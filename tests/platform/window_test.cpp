@@ -184,3 +184,15 @@ TEST_F(WindowTest, AnchoredControlsKeepTheirDistanceToTheirEdges) {
     EXPECT_EQ(b->left(), 37);
     EXPECT_EQ(b->top(), 300);
 }
+
+TEST_F(WindowTest, MaximisingRaisesTheMaximiseEventOnce) {
+    struct Max : Window {
+        int maximised = 0;
+        void Event_Open() override { maximize(); }
+        void Event_Maximize() override { ++maximised; }
+    };
+    auto w = Window::create<Max>();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(w->maximised, 1);
+}
