@@ -1,4 +1,4 @@
-// The application object's storage, prime cache and exchange.
+// The application object's storage, version data, prime cache and exchange.
 #include "shell/app.h"
 
 #include <memory>
@@ -10,13 +10,32 @@ std::unique_ptr<app>& appSlot() {
 }
 }  // namespace
 
+plat::VersionInfo appVersion() {
+    plat::VersionInfo v;
+    v.major = 5;
+    v.minor = 0;
+    v.revision = 1;
+    v.nonRelease = 142;
+    v.stage = plat::ReleaseStage::Final;
+    v.shortVersion = "5.1";
+    return v;
+}
+
+namespace {
+std::unique_ptr<app> created() {
+    auto a = std::make_unique<app>();
+    a->Version = appVersion();
+    return a;
+}
+}  // namespace
+
 app& App() {
     auto& a = appSlot();
-    if (!a) a = std::make_unique<app>();
+    if (!a) a = created();
     return *a;
 }
 
-void resetAppForTests() { appSlot() = std::make_unique<app>(); }
+void resetAppForTests() { appSlot() = created(); }
 
 int64_t app::nextpremier(int64_t n) {
     if (premiers.empty()) premiers.append(2);

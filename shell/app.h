@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/array.h"
 #include "platform/random.h"
 #include "platform/ref.h"
@@ -11,7 +12,7 @@ namespace Jeux { class Jeu; }
 namespace WorkWindow { class WorkWindow; }
 namespace HW2 { class HW2; }
 
-class app {
+class app : public plat::Application {
 public:
     std::string NomJeu;
     int64_t Taille = 0;
@@ -29,13 +30,15 @@ public:
     std::string Log;
     std::string ErrorType;
 
-    void Event_Open();
-    bool Event_UnhandledException(const plat::RuntimeException& error);
+    void Event_Open() override;
+    bool Event_UnhandledException(const plat::RuntimeException& error) override;
     int64_t nextpremier(int64_t n);
     void swap(int64_t& a, int64_t& b);
 };
 
-// The registered application object.
+// The registered application object, created with its version data on first use.
 app& App();
+// The version data given to the application object: 5.0.1, short version "5.1".
+plat::VersionInfo appVersion();
 // Tests: drop the current object and register a fresh one (start values, empty cache).
 void resetAppForTests();

@@ -1,0 +1,209 @@
+// Controls on a window: push button, text field, progress bar, timer, canvas, and what they share.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/ref.h"
+
+class QWidget;
+
+namespace plat {
+
+class Window;
+struct ControlHandle;
+
+// Every control keeps its values itself and shows them on its widget while the window is open,
+// so a control of a closed window can still be read and written.
+class Control : public std::enable_shared_from_this<Control> {
+public:
+    Control();
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    // An array element's index; -1 for a single control.
+    int64_t index() const { return index_; }
+    void setIndex(int64_t i) { index_ = i; }
+    Window* window() const { return window_; }
+
+    int64_t left() const { return left_; }
+    void setLeft(int64_t v);
+    int64_t top() const { return top_; }
+    void setTop(int64_t v);
+    int64_t width() const { return width_; }
+    void setWidth(int64_t v);
+    int64_t height() const { return height_; }
+    void setHeight(int64_t v);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    virtual void setEnabled(bool e);
+    void setFocus();
+    bool hasFocus() const;
+    // Whether the control's window is the active one.
+    bool active() const;
+    void refresh();
+    // Edges whose distance the control keeps when the window changes size (left and top by default).
+    void setAnchors(bool left, bool top, bool right, bool bottom);
+    void setTabStop(bool on);
+
+    std::function<void(Control&)> onOpen;
+    std::function<void(Control&)> onClose;
+
+    // The Qt widget while the window is open, else null (tests drive it with QTest).
+    QWidget* widget() const;
+
+    // Called by the window.
+    void attach(Window* w, QWidget* parent, const std::string& name, int64_t index);
+    void detach();
+    void windowResized(int64_t dw, int64_t dh);
+
+protected:
+    // Makes the Qt widget (null for a control without one) and shows every value on it.
+    virtual QWidget* makeWidget(QWidget* parent) = 0;
+    virtual void showValues() {}
+    void showGeometry();
+
+    std::unique_ptr<ControlHandle> h_;
+
+private:
+    std::string name_;
+    int64_t index_ = -1;
+    Window* window_ = nullptr;
+    int64_t left_ = 0, top_ = 0, width_ = 80, height_ = 22;
+    bool visible_ = true, enabled_ = true, tabStop_ = true;
+    bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
+};
+
+enum class TextAlign { Default, Left, Center, Right };
+
+// Font values shared by buttons and fields; "System" or "" is the platform's default font.
+struct FontValues {
+    std::string family = "System";
+    double size = 0;  // 0: the font's default size
+    bool bold = false, italic = false;
+};
+
+class PushButton : public Control {
+public:
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    const std::string& fontName() const { return font_.family; }
+    void setFontName(const std::string& f);
+    double textSize() const { return font_.size; }
+    void setTextSize(double s);
+    bool bold() const { return font_.bold; }
+    void setBold(bool b);
+    // What a click does (ignored while disabled); errors go to the error report.
+    void push();
+
+    std::function<void(PushButton&)> onAction;
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    void showValues() override;
+
+private:
+    std::string caption_;
+    FontValues font_;
+};
+
+class TextField : public Control {
+public:
+    const std::string& text() const { return text_; }
+    // The program's own write: raises no text-change.
+    void setText(const std::string& t);
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool r);
+    TextAlign alignment() const { return align_; }
+    void setAlignment(TextAlign a);
+    uint32_t textColor() const { return textColor_; }
+    void setTextColor(uint32_t rgb);
+    uint32_t backgroundColor() const { return backColor_; }
+    void setBackgroundColor(uint32_t rgb);
+    bool hasBorder() const { return border_; }
+    void setHasBorder(bool b);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool t);
+    const std::string& fontName() const { return font_.family; }
+    void setFontName(const std::string& f);
+    double textSize() const { return font_.size; }
+    void setTextSize(double s);
+    bool bold() const { return font_.bold; }
+    void setBold(bool b);
+    bool italic() const { return font_.italic; }
+    void setItalic(bool i);
+
+    // Seen before the key reaches the text (text() is still the text from before the key);
+    // key is the typed character ("\r" for Return, "\t" for Tab). True keeps the key out.
+    std::function<bool(TextField&, const std::string& key)> onKeyDown;
+    // After each change that the player makes; never after setText.
+    std::function<void(TextField&)> onTextChange;
+    std::function<void(TextField&)> onMouseEnter;
+
+    // Called by the Qt side.
+    bool keyDown(const std::string& key);
+    void playerEdited(const std::string& t);
+    void mouseEntered();
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    void showValues() override;
+
+private:
+    std::string text_;
+    bool readOnly_ = false, border_ = true, transparent_ = false;
+    TextAlign align_ = TextAlign::Default;
+    uint32_t textColor_ = 0x000000, backColor_ = 0xFFFFFF;
+    FontValues font_;
+};
+
+class ProgressBar : public Control {
+public:
+    int64_t maximum() const { return maximum_; }
+    void setMaximum(int64_t m);
+    int64_t value() const { return value_; }
+    void setValue(int64_t v);
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    void showValues() override;
+
+private:
+    int64_t maximum_ = 100, value_ = 0;
+};
+
+// A repeating timer, running from its creation while enabled; no widget.
+class Timer : public Control {
+public:
+    Timer();
+    int64_t period() const { return period_; }
+    void setPeriod(int64_t ms);
+    void setEnabled(bool e) override;
+    // One tick, as if the period had elapsed (errors go to the error report).
+    void fire();
+    std::function<void(Timer&)> onAction;
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    void showValues() override;
+
+private:
+    int64_t period_ = 1000;
+};
+
+class Canvas : public Control {
+public:
+    std::function<void(Canvas&, Graphics&)> onPaint;
+    // Called by the Qt side.
+    void paintOn(Graphics& g);
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+};
+
+}  // namespace plat

@@ -1,0 +1,159 @@
+// The Qt side of windows, fields and canvases: every event enters the system through the guard.
+#include "platform/qt_widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <exception>
+
+#include "platform/guard.h"
+#include "platform/painter_graphics.h"
+
+namespace plat {
+
+void guardPaint(const std::function<void()>& fn) noexcept {
+    std::exception_ptr failed;
+    try {
+        fn();
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    if (!failed) return;
+    QTimer::singleShot(0, qApp, [failed] { guard([&] { std::rethrow_exception(failed); }); });
+}
+
+Surface::Surface(Window* o, QWidget* parent) : QWidget(parent), owner(o) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!owner) return;
+    p.fillRect(rect(), owner->hasBackgroundColor() ? QColor::fromRgb(owner->backgroundColor())
+                                                   : palette().color(QPalette::Window));
+    if (!owner->backdrop().isNull()) p.drawImage(QPointF(0, 0), owner->backdrop().image());
+    PainterGraphics g(p, width(), height());
+    Window* w = owner;
+    guardPaint([&] { w->paintSurface(g); });
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+    if (!owner) return;
+    Window* w = owner;
+    auto pos = e->position().toPoint();
+    guard([&] { w->mouseDownAt(pos.x(), pos.y()); });
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+    if (!owner) return;
+    Window* w = owner;
+    auto pos = e->position().toPoint();
+    guard([&] { w->mouseDragAt(pos.x(), pos.y()); });
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* e) {
+    if (!owner) return;
+    Window* w = owner;
+    auto pos = e->position().toPoint();
+    guard([&] { w->mouseUpAt(pos.x(), pos.y()); });
+}
+
+void Surface::resizeEvent(QResizeEvent*) {
+    if (!owner) return;
+    Window* w = owner;
+    int64_t nw = width(), nh = height();
+    guard([&] { w->surfaceResized(nw, nh); });
+}
+
+WindowWidget::WindowWidget(Window* o) : owner(o) {
+    surface = new Surface(o, this);
+    setCentralWidget(surface);
+    menuBar()->hide();
+}
+
+void WindowWidget::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (!owner) return;
+    Ref<Window> w = owner->shared_from_this();
+    guard([&] { w->closeRequested(); });
+}
+
+void WindowWidget::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !owner) return;
+    auto* sc = static_cast<QWindowStateChangeEvent*>(e);
+    if (!(sc->oldState() & Qt::WindowMaximized) && (windowState() & Qt::WindowMaximized)) {
+        Window* w = owner;
+        guard([&] { w->wasMaximized(); });
+    }
+}
+
+FieldWidget::FieldWidget(TextField* o, QWidget* parent) : QLineEdit(parent), owner(o) {
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!owner) return;
+        TextField* f = owner;
+        std::string s = t.toStdString();
+        guard([&] { f->playerEdited(s); });
+    });
+}
+
+namespace {
+std::string keyText(const QKeyEvent* k) {
+    switch (k->key()) {
+        case Qt::Key_Return: return "\r";
+        case Qt::Key_Enter: return std::string(1, '\x03');
+        case Qt::Key_Tab: return "\t";
+        case Qt::Key_Backtab: return "\t";
+        case Qt::Key_Backspace: return "\b";
+        case Qt::Key_Delete: return std::string(1, '\x7f');
+        case Qt::Key_Escape: return std::string(1, '\x1b');
+        case Qt::Key_Left: return std::string(1, '\x1c');
+        case Qt::Key_Right: return std::string(1, '\x1d');
+        case Qt::Key_Up: return std::string(1, '\x1e');
+        case Qt::Key_Down: return std::string(1, '\x1f');
+        default: return k->text().toStdString();
+    }
+}
+}  // namespace
+
+bool FieldWidget::event(QEvent* e) {
+    // Here rather than in keyPressEvent: Tab must be seen too before it moves the focus.
+    if (e->type() == QEvent::KeyPress && owner) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        std::string key = keyText(k);
+        bool modifierOnly = key.empty() && k->text().isEmpty() &&
+                            (k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control ||
+                             k->key() == Qt::Key_Alt || k->key() == Qt::Key_Meta);
+        if (!modifierOnly) {
+            TextField* f = owner;
+            QPointer<FieldWidget> self(this);
+            bool swallow = guardBool([&] { return f->keyDown(key); }, false);
+            if (!self) return true;
+            if (swallow) return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void FieldWidget::enterEvent(QEnterEvent* e) {
+    QLineEdit::enterEvent(e);
+    if (!owner) return;
+    TextField* f = owner;
+    guard([&] { f->mouseEntered(); });
+}
+
+CanvasWidget::CanvasWidget(Canvas* o, QWidget* parent) : QWidget(parent), owner(o) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!owner) return;
+    PainterGraphics g(p, width(), height());
+    Canvas* c = owner;
+    guardPaint([&] { c->paintOn(g); });
+}
+
+}  // namespace plat

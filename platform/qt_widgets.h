@@ -1,0 +1,67 @@
+// The Qt widgets behind windows and controls; each hands its events to the system through the guard.
+#pragma once
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/control.h"
+#include "platform/window.h"
+
+namespace plat {
+
+struct ControlHandle {
+    QPointer<QWidget> w;
+    QPointer<QTimer> timer;
+    QObject context;  // connections made with it end with the control
+};
+
+// The drawing area of a window, below its menubar; the controls lie on it.
+class Surface : public QWidget {
+public:
+    Surface(Window* owner, QWidget* parent);
+    Window* owner = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+};
+
+class WindowWidget : public QMainWindow {
+public:
+    explicit WindowWidget(Window* owner);
+    Window* owner = nullptr;
+    Surface* surface = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+};
+
+class FieldWidget : public QLineEdit {
+public:
+    FieldWidget(TextField* owner, QWidget* parent);
+    TextField* owner = nullptr;
+
+protected:
+    bool event(QEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+};
+
+class CanvasWidget : public QWidget {
+public:
+    CanvasWidget(Canvas* owner, QWidget* parent);
+    Canvas* owner = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// Runs fn now, or after the current event when a paint is in progress: a modal report must not
+// open inside a paint.
+void guardPaint(const std::function<void()>& fn) noexcept;
+
+}  // namespace plat

@@ -1,0 +1,53 @@
+// Screens (0 is the main one, full sizes) and time: tick counter and local date.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace plat {
+
+struct Screen {
+    int64_t left = 0, top = 0, width = 0, height = 0;
+};
+
+int64_t screenCount();
+// Full geometry, not the area left free by panels; a screen that does not exist raises the index error.
+Screen screen(int64_t i);
+
+// Tests: while one exists, these are the screens.
+class FakeScreens {
+public:
+    explicit FakeScreens(std::vector<Screen> screens);
+    ~FakeScreens();
+    FakeScreens(const FakeScreens&) = delete;
+    FakeScreens& operator=(const FakeScreens&) = delete;
+    const std::vector<Screen>& screens() const { return screens_; }
+
+private:
+    std::vector<Screen> screens_;
+    FakeScreens* previous_;
+};
+
+// Sixtieths of a second since the computer started.
+int64_t ticks();
+
+struct Date {
+    int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+// The local date and time now.
+Date now();
+
+// Tests: while one exists, now() answers this date.
+class FakeDate {
+public:
+    explicit FakeDate(Date d);
+    ~FakeDate();
+    FakeDate(const FakeDate&) = delete;
+    FakeDate& operator=(const FakeDate&) = delete;
+    const Date& date() const { return date_; }
+
+private:
+    Date date_;
+    FakeDate* previous_;
+};
+
+}  // namespace plat

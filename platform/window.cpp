@@ -1,0 +1,317 @@
+// Windows over QMainWindow: building and opening, look and place, repaint, focus and closing.
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/control.h"
+#include "platform/guard.h"
+#include "platform/menu_item.h"
+#include "platform/menu_mirror.h"
+#include "platform/qt_widgets.h"
+
+namespace plat {
+
+namespace {
+// Never destroyed: windows still open at exit must not be torn down after Qt is gone.
+std::vector<Ref<Window>>& registry() {
+    static auto* open = new std::vector<Ref<Window>>;
+    return *open;
+}
+int clampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); }
+}  // namespace
+
+Window::Window() = default;
+
+Window::~Window() {
+    mirror_.reset();
+    for (auto& c : controls_) c->detach();
+    if (w_) {
+        w_->owner = nullptr;
+        w_->surface->owner = nullptr;
+        w_->deleteLater();
+    }
+}
+
+void Window::build() {
+    w_ = new WindowWidget(this);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    registry().push_back(shared_from_this());
+    opened_ = true;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        Ref<Control> c = controls_[i];
+        if (c->onOpen) c->onOpen(*c);
+    }
+    Event_Open();
+    if (visibleAtCreation_ && !closed_) show();
+}
+
+std::string Window::title() const { return w_ ? w_->windowTitle().toStdString() : std::string(); }
+void Window::setTitle(const std::string& t) {
+    if (w_) w_->setWindowTitle(QString::fromStdString(t));
+}
+
+int64_t Window::left() const { return w_ ? w_->geometry().x() : 0; }
+int64_t Window::top() const { return w_ ? w_->geometry().y() : 0; }
+void Window::setLeft(int64_t x) {
+    if (!w_) return;
+    QRect g = w_->geometry();
+    g.moveLeft(clampInt(x));
+    w_->setGeometry(g);
+}
+void Window::setTop(int64_t y) {
+    if (!w_) return;
+    QRect g = w_->geometry();
+    g.moveTop(clampInt(y));
+    w_->setGeometry(g);
+}
+
+int64_t Window::menuBarHeight() const {
+    if (!w_ || !mirror_) return 0;
+    QMenuBar* mb = w_->menuBar();
+    return mb->isNativeMenuBar() ? 0 : mb->sizeHint().height();
+}
+
+int64_t Window::width() const { return w_ ? w_->width() : 0; }
+int64_t Window::height() const { return w_ ? w_->height() - menuBarHeight() : 0; }
+void Window::setWidth(int64_t w) {
+    if (w_) w_->resize(clampInt(w), w_->height());
+}
+void Window::setHeight(int64_t h) {
+    if (w_) w_->resize(w_->width(), clampInt(h + menuBarHeight()));
+}
+void Window::setMinimumSize(int64_t w, int64_t h) {
+    if (w_) w_->setMinimumSize(clampInt(w), clampInt(h + menuBarHeight()));
+}
+void Window::setMaximumSize(int64_t w, int64_t h) {
+    if (w_) w_->setMaximumSize(std::min(clampInt(w), QWIDGETSIZE_MAX), std::min(clampInt(h), QWIDGETSIZE_MAX));
+}
+void Window::setResizable(bool r) {
+    resizable_ = r;
+    if (!w_) return;
+    if (r) {
+        w_->setMinimumSize(0, 0);
+        w_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        w_->setFixedSize(w_->size());
+    }
+    applyFlags();
+}
+void Window::setKind(WindowKind k) {
+    kind_ = k;
+    applyFlags();
+}
+void Window::setMinimizeBox(bool on) {
+    minimizeBox_ = on;
+    applyFlags();
+}
+void Window::setMaximizeBox(bool on) {
+    maximizeBox_ = on;
+    applyFlags();
+}
+
+void Window::applyFlags() {
+    if (!w_) return;
+    Qt::WindowFlags f = kind_ == WindowKind::Floating ? Qt::Tool : Qt::Window;
+    f |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (minimizeBox_ && kind_ == WindowKind::Document) f |= Qt::WindowMinimizeButtonHint;
+    if (maximizeBox_ && resizable_ && kind_ == WindowKind::Document) f |= Qt::WindowMaximizeButtonHint;
+    bool wasVisible = w_->isVisible();
+    w_->setWindowFlags(f);
+    if (wasVisible) w_->show();
+}
+
+void Window::setBackgroundColor(uint32_t rgb) {
+    backColor_ = rgb & 0xFFFFFF;
+    if (w_) w_->surface->update();
+}
+void Window::setHasBackgroundColor(bool on) {
+    hasBackColor_ = on;
+    if (w_) w_->surface->update();
+}
+void Window::setBackdrop(const Picture& p) {
+    backdrop_ = p;
+    if (w_) w_->surface->update();
+}
+
+void Window::setMenuBar(const Ref<MenuItem>& bar) {
+    mirror_.reset();
+    menuBar_ = bar;
+    if (!w_) return;
+    if (bar) {
+        w_->menuBar()->setNativeMenuBar(false);
+        w_->menuBar()->show();
+        mirror_ = std::make_unique<MenuBarMirror>(this, w_->menuBar(), bar);
+    } else {
+        w_->menuBar()->clear();
+        w_->menuBar()->hide();
+    }
+}
+
+void Window::show() {
+    if (!w_) return;
+    w_->show();
+    if (QGuiApplication::platformName() != "offscreen") w_->raise();
+}
+void Window::hide() {
+    if (w_) w_->hide();
+}
+bool Window::visible() const { return w_ && w_->isVisible(); }
+
+void Window::maximize() {
+    if (w_) w_->setWindowState(w_->windowState() | Qt::WindowMaximized);
+}
+bool Window::isMaximized() const { return w_ && w_->isMaximized(); }
+
+void Window::takeFocus() {
+    if (!w_) return;
+    if (QWidget* f = w_->focusWidget()) f->clearFocus();
+    w_->activateWindow();
+}
+
+bool Window::isActive() const { return w_ && w_->isActiveWindow(); }
+
+void Window::refresh() {
+    if (!w_ || painting_ || !w_->isVisible()) return;
+    w_->surface->repaint();
+}
+
+void Window::close() {
+    if (closed_ || !w_) return;
+    closed_ = true;
+    Ref<Window> keep = shared_from_this();  // the registry may hold the last reference
+    struct Teardown {
+        Window* self;
+        ~Teardown() {
+            for (auto& c : self->controls_) c->detach();
+            self->mirror_.reset();
+            WindowWidget* w = self->w_;
+            self->w_ = nullptr;
+            w->owner = nullptr;
+            w->surface->owner = nullptr;
+            w->hide();
+            w->deleteLater();
+            auto& reg = registry();
+            reg.erase(std::remove(reg.begin(), reg.end(), self->shared_from_this()), reg.end());
+        }
+    } teardown{this};
+    Event_Close();
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        Ref<Control> c = controls_[i];
+        if (c->onClose) c->onClose(*c);
+    }
+}
+
+void Window::addControl(const Ref<Control>& c, const std::string& name, int64_t index) {
+    if (!c) throwNilObject();
+    if (!w_) return;
+    if (anchorW_ < 0) {
+        anchorW_ = width();
+        anchorH_ = height();
+    }
+    c->attach(this, w_->surface, name, index);
+    controls_.push_back(c);
+}
+
+Ref<Control> Window::findControl(const std::string& name, int64_t index) const {
+    for (const auto& c : controls_)
+        if (c->name() == name && c->index() == index) return c;
+    return nullptr;
+}
+
+void Window::bindMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::hasMenuHandler(const std::string& itemName) const {
+    return menuHandlers_.count(itemName) > 0;
+}
+
+bool Window::chooseMenuItem(const Ref<MenuItem>& item) {
+    Ref<Window> keep = shared_from_this();
+    if (item->Event_Action()) return true;
+    auto it = menuHandlers_.find(item->name());
+    if (it == menuHandlers_.end()) return false;
+    auto handler = it->second;  // the handler may rebind while it runs
+    return handler();
+}
+
+namespace {
+void enableAuto(const Window& w, const Ref<MenuItem>& m) {
+    for (int64_t i = 0; i < m->count(); ++i) {
+        Ref<MenuItem> it = m->item(i);
+        if (it->autoEnable()) it->setEnabled(it->count() > 0 || w.hasMenuHandler(it->name()));
+        enableAuto(w, it);
+    }
+}
+void raiseEnableMenu(const Ref<MenuItem>& m) {
+    for (int64_t i = 0; i < m->count(); ++i) {
+        Ref<MenuItem> it = m->item(i);
+        it->Event_EnableMenu();
+        raiseEnableMenu(it);
+    }
+}
+}  // namespace
+
+void Window::prepareMenus() {
+    if (!menuBar_) return;
+    Ref<Window> keep = shared_from_this();
+    Ref<MenuItem> bar = menuBar_;
+    enableAuto(*this, bar);
+    raiseEnableMenu(bar);
+    Event_EnableMenuItems();
+}
+
+std::vector<Ref<Window>> Window::openWindows() { return registry(); }
+
+void Window::closeAll() {
+    auto all = registry();
+    for (auto& w : all) guard([&] { w->close(); });
+}
+
+QWidget* Window::topWidget() const { return w_; }
+QWidget* Window::surface() const { return w_ ? w_->surface : nullptr; }
+
+void Window::paintSurface(Graphics& g) {
+    painting_ = true;
+    struct Done { bool& f; ~Done() { f = false; } } done{painting_};
+    Event_Paint(g);
+}
+
+bool Window::mouseDownAt(int64_t x, int64_t y) {
+    tracking_ = false;
+    tracking_ = Event_MouseDown(x, y);
+    return tracking_;
+}
+
+void Window::mouseDragAt(int64_t x, int64_t y) {
+    if (tracking_) Event_MouseDrag(x, y);
+}
+
+void Window::mouseUpAt(int64_t x, int64_t y) {
+    if (!tracking_) return;
+    tracking_ = false;
+    Event_MouseUp(x, y);
+}
+
+void Window::surfaceResized(int64_t w, int64_t h) {
+    if (anchorW_ >= 0 && (w != anchorW_ || h != anchorH_)) {
+        int64_t dw = w - anchorW_, dh = h - anchorH_;
+        anchorW_ = w;
+        anchorH_ = h;
+        for (auto& c : controls_) c->windowResized(dw, dh);
+    }
+    if (opened_ && !closed_) Event_Resized();
+}
+
+void Window::wasMaximized() {
+    if (opened_ && !closed_) Event_Maximize();
+}
+
+void Window::closeRequested() { close(); }
+
+}  // namespace plat

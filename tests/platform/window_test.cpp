@@ -1,0 +1,198 @@
+// Windows over Qt: building order, repaint inside the request, mouse presses, closing, control lookup.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/control.h"
+#include "platform/guard.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+using namespace plat;
+
+namespace {
+
+struct Probe : Window {
+    std::vector<std::string> log;
+    int paints = 0;
+    bool answerDown = false;
+    std::function<void()> duringPaint;
+
+    void Layout() override {
+        setWidth(300);
+        setHeight(200);
+        log.push_back("Layout");
+    }
+    void CreateControls() override {
+        for (int i = 0; i < 3; ++i) {
+            auto f = makeRef<TextField>();
+            addControl(f, "EditF", i);
+            f->onOpen = [this](Control& c) { log.push_back("open EditF" + std::to_string(c.index())); };
+            f->onClose = [this](Control& c) { log.push_back("close EditF" + std::to_string(c.index())); };
+        }
+        log.push_back("CreateControls");
+    }
+    void AddMenuHandlers() override { log.push_back("AddMenuHandlers"); }
+    void Event_Open() override { log.push_back("Open"); }
+    void Event_Close() override { log.push_back("Close"); }
+    void Event_Paint(Graphics&) override {
+        ++paints;
+        if (duringPaint) duringPaint();
+    }
+    bool Event_MouseDown(int64_t x, int64_t y) override {
+        log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+        return answerDown;
+    }
+    void Event_MouseDrag(int64_t x, int64_t y) override { log.push_back("drag"); }
+    void Event_MouseUp(int64_t x, int64_t y) override { log.push_back("up"); }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Window::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowTest, BuildsThenOpensControlsBeforeTheWindowAndShowsIt) {
+    auto w = Window::create<Probe>();
+    EXPECT_EQ(w->log, (std::vector<std::string>{"Layout", "CreateControls", "AddMenuHandlers", "open EditF0",
+                                                 "open EditF1", "open EditF2", "Open"}));
+    EXPECT_TRUE(w->visible());
+    EXPECT_EQ(w->width(), 300);
+    EXPECT_EQ(w->height(), 200);
+    ASSERT_EQ(Window::openWindows().size(), 1u);
+}
+
+TEST_F(WindowTest, ControlLookupByNameAndIndexYieldsNothingOutside) {
+    auto w = Window::create<Probe>();
+    auto f = w->control<TextField>("EditF", 2);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->index(), 2);
+    EXPECT_EQ(w->control<TextField>("EditF", 2), f);  // the same object each time
+    EXPECT_FALSE(w->control<TextField>("EditF", 3));
+    EXPECT_FALSE(w->control<TextField>("EditF", -1));
+    EXPECT_FALSE(w->control<PushButton>("EditF", 0));  // wrong class is no control either
+    EXPECT_THROW(w->control<TextField>("EditF", 3)->setText("x"), NilObjectException);
+}
+
+TEST_F(WindowTest, RepaintRequestPaintsBeforeItReturnsButNotInsideAPaint) {
+    auto w = Window::create<Probe>();
+    QCoreApplication::processEvents();
+    int before = w->paints;
+    w->refresh();
+    EXPECT_EQ(w->paints, before + 1);
+
+    int nested = 0;
+    w->duringPaint = [&] {
+        ++nested;
+        w->refresh();  // would recurse
+    };
+    w->refresh();
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(w->paints, before + 2);
+}
+
+TEST_F(WindowTest, MouseDownAnsweredFalseGetsNoDragNorRelease) {
+    auto w = Window::create<Probe>();
+    QWidget* s = w->surface();
+    struct Case { bool answer; std::vector<std::string> expected; };
+    for (const Case& c : {Case{false, {"down 10,20"}}, Case{true, {"down 10,20", "drag", "up"}}}) {
+        w->log.clear();
+        w->answerDown = c.answer;
+        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(10, 20));
+        QMouseEvent move(QEvent::MouseMove, QPointF(15, 25), s->mapToGlobal(QPointF(15, 25)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(s, &move);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(15, 25));
+        EXPECT_EQ(w->log, c.expected) << "answer " << c.answer;
+    }
+}
+
+TEST_F(WindowTest, ClosingRaisesCloseEventsOnceAndLeavesAHarmlessObject) {
+    auto w = Window::create<Probe>();
+    auto f = w->control<TextField>("EditF", 0);
+    w->log.clear();
+    w->close();
+    w->close();
+    EXPECT_EQ(w->log, (std::vector<std::string>{"Close", "close EditF0", "close EditF1", "close EditF2"}));
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_TRUE(Window::openWindows().empty());
+    // Still usable as data: the closed window's controls keep their values.
+    w->refresh();
+    w->setTitle("x");
+    f->setText("7");
+    EXPECT_EQ(f->text(), "7");
+    EXPECT_FALSE(w->visible());
+}
+
+TEST_F(WindowTest, CloseBoxRunsTheSameClosing) {
+    auto w = Window::create<Probe>();
+    w->log.clear();
+    w->topWidget()->close();
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_EQ(w->log.front(), "Close");
+}
+
+TEST_F(WindowTest, ErrorInAPaintIsReportedAfterThePaintAndTheWindowGoesOn) {
+    BoxScript boxes;
+    auto w = Window::create<Probe>();
+    QCoreApplication::processEvents();
+    w->duringPaint = [] { throw OutOfBoundsException("paint"); };
+    int before = unhandledCount();
+    w->refresh();
+    EXPECT_EQ(unhandledCount(), before);  // not inside the paint
+    w->duringPaint = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unhandledCount(), before + 1);
+    EXPECT_TRUE(w->isOpen());
+}
+
+TEST_F(WindowTest, AnchoredControlsKeepTheirDistanceToTheirEdges) {
+    struct Anchored : Window {
+        void Layout() override {
+            setWidth(400);
+            setHeight(300);
+        }
+        void CreateControls() override {
+            auto right = makeRef<TextField>();
+            addControl(right, "R");
+            right->setLeft(300);
+            right->setTop(20);
+            right->setAnchors(false, true, true, false);
+            auto bottom = makeRef<TextField>();
+            addControl(bottom, "B");
+            bottom->setLeft(37);
+            bottom->setTop(250);
+            bottom->setAnchors(true, false, false, true);
+        }
+    };
+    auto w = Window::create<Anchored>();
+    QCoreApplication::processEvents();
+    w->setWidth(500);
+    w->setHeight(350);
+    QCoreApplication::processEvents();
+    auto r = w->findControl("R");
+    auto b = w->findControl("B");
+    EXPECT_EQ(r->left(), 400);
+    EXPECT_EQ(r->top(), 20);
+    EXPECT_EQ(b->left(), 37);
+    EXPECT_EQ(b->top(), 300);
+}
+
+TEST_F(WindowTest, MaximisingRaisesTheMaximiseEventOnce) {
+    struct Max : Window {
+        int maximised = 0;
+        void Event_Open() override { maximize(); }
+        void Event_Maximize() override { ++maximised; }
+    };
+    auto w = Window::create<Max>();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(w->maximised, 1);
+}
