@@ -63,6 +63,8 @@ __attribute__((noinline)) std::vector<std::string> captureStack() {
         std::string entry = stackEntryFromDemangled(demangle(info.dli_sname));
         if (out.empty() && isCaptureFrame(entry)) continue;
         if (!out.empty() && out.back() == entry) continue;
+        // Frames above the event guard are the framework's, not the system's.
+        if (entry.rfind("plat.guard", 0) == 0) break;
         bool isMain = entry.rfind("main%", 0) == 0;
         out.push_back(std::move(entry));
         if (isMain) break;

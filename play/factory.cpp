@@ -1,0 +1,43 @@
+// The game factory: builds the game class that the game key names.
+#include "play/factory.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "games/decoding/jeudeco.h"
+#include "games/decoding/jeumur.h"
+#include "play/work_window.h"
+#include "shell/app.h"
+
+namespace Jeux {
+
+namespace {
+
+using Maker = std::function<plat::Ref<Jeu>()>;
+
+// One row per game key; a game joins with its row.
+const std::pair<const char*, Maker> kGames[] = {
+    {"JeuDecoP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuDeco>(0)); }},
+    {"JeuDecoS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuDeco>(1)); }},
+    {"JeuMurP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(0)); }},
+    {"JeuMurS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(1)); }},
+};
+
+}  // namespace
+
+void AfficherJeuAlea() {
+    app& a = App();
+    a.currentjeu = nullptr;
+    const std::string key = a.NomJeu;
+    for (const auto& [k, make] : kGames) {
+        if (key == k) {
+            plat::Ref<Jeu> g = make();
+            a.currentjeu = g;
+            break;
+        }
+    }
+    if (!a.wnd.isNil()) a.wnd->refresh();
+}
+
+}  // namespace Jeux
