@@ -193,3 +193,18 @@ TEST_F(MenusTest, ClosedSmileyWindowTicksNoMore) {
     EXPECT_FALSE(w->Timer1()->enabled());
     EXPECT_EQ(std::count(g->calls.begin(), g->calls.end(), "passer"), 0);
 }
+
+TEST_F(MenusTest, HomeWindowClosingTakesTheGameWindowWithItAndIsNotShownAgain) {
+    struct ClosingHome : MainWindow::MainWindow {
+        void Event_Close() override {
+            if (!App().wnd.isNil()) App().wnd->close();
+        }
+    };
+    auto home = plat::Window::create<ClosingHome>();
+    auto w = open("JeuMurS");
+    standIn();
+    home->close();
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_TRUE(App().currentjeu.isNil());
+    EXPECT_TRUE(plat::Window::openWindows().empty());
+}
