@@ -1,5 +1,6 @@
 // The lattice's node states: revealing, hiding, the random hint, hit-testing and painting.
 #include <limits>
+#include <string>
 
 #include "lattice/treillis.h"
 #include "platform/text.h"
@@ -10,6 +11,9 @@ namespace Shapes {
 
 namespace {
 constexpr uint32_t kGrey = 0x808080;
+// Labels are assigned as strings: g++ 12 warns wrongly about assigning short literals.
+const std::string kTopLabel = "x";
+const std::string kNoLabel;
 }  // namespace
 
 bool Treillis::hasNodes() const { return ndim >= 1 && ndim <= 3 && !Noeuds.isNil() && Noeuds->count() > 0; }
@@ -46,7 +50,7 @@ void Treillis::RemplirDisque(int64_t i, int64_t j, int64_t k) {
     Busy(i, j, k) = true;
     if (!hasNodes()) return;
     if (isTop(i, j, k) && !drapfin) {
-        Noeuds->snl(i, j, k)->text = "x";
+        Noeuds->snl(i, j, k)->text = kTopLabel;
         return;
     }
     // A node shown already keeps its framed number; only its label is written again.
@@ -57,7 +61,7 @@ void Treillis::RemplirDisque(int64_t i, int64_t j, int64_t k) {
 void Treillis::EffacerDisque(int64_t i, int64_t j, int64_t k) {
     normalise(i, j, k);
     if (!Busy(i, j, k) || !hasNodes()) return;
-    Noeuds->snl(i, j, k)->text = isTop(i, j, k) ? "x" : "";
+    Noeuds->snl(i, j, k)->text = isTop(i, j, k) ? kTopLabel : kNoLabel;
     Noeuds->Replace(Noeuds->Di(i, j, k));
 }
 
