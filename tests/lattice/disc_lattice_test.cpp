@@ -99,7 +99,9 @@ TEST_F(DiscLatticeTest, MeanOfTheCentresIsTheMiddle) {
                 }
         ASSERT_NEAR(sx / n, static_cast<double>(App().wwidth) / 2, 1e-6) << trial;
         ASSERT_NEAR(sy / n, static_cast<double>(App().hheight) / 2, 1e-6) << trial;
-        if (ndim == 1) ASSERT_DOUBLE_EQ(g->Bu(t[0], 0, 0)->y, static_cast<double>(App().hheight) / 2);
+        if (ndim == 1) {
+            ASSERT_DOUBLE_EQ(g->Bu(t[0], 0, 0)->y, static_cast<double>(App().hheight) / 2);
+        }
     }
 }
 

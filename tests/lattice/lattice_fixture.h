@@ -61,6 +61,11 @@ inline bool showsDisc(const Shapes::Treillis& t, const Node& n) {
 
 inline std::string labelOf(const Shapes::Treillis& t, const Node& n) { return t.Noeuds->snl(n.i, n.j, n.k)->text; }
 
+// Closing a game window may open the home window: close until nothing is left.
+inline void closeEverything() {
+    for (int round = 0; round < 4 && !plat::Window::openWindows().empty(); ++round) plat::Window::closeAll();
+}
+
 class LatticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,7 +75,7 @@ protected:
         App().hheight = 700;
     }
     void TearDown() override {
-        plat::Window::closeAll();
+        closeEverything();
         resetAppForTests();
     }
 

@@ -6,6 +6,7 @@
 
 #include "games/lattice/jeucomptre.h"
 #include "platform/message_box.h"
+#include "shell/menus.h"
 #include "tests/lattice/lattice_fixture.h"
 
 namespace comptretest {
@@ -21,12 +22,24 @@ protected:
         App().hheight = 900;
         App().NomJeu = "JeuCompTre";
         App().Taille = -1;
+        Menus::TailleMenu = nullptr;
+        // A game choice: the window, then its size menu "Dimension du treillis".
         App().wnd = plat::Window::create<WorkWindow::WorkWindow>();
+        Menus::CreateTaiItem("JeuCompTre", 0);
     }
     void TearDown() override {
         App().currentjeu = nullptr;
-        plat::Window::closeAll();
+        closeEverything();
+        Menus::TailleMenu = nullptr;
         resetAppForTests();
+    }
+
+    // The item of the size menu that carries the check mark; -1 for none.
+    static int64_t checkedSize() {
+        const plat::Ref<plat::MenuItem>* items[] = {&Menus::tai1, &Menus::tai2, &Menus::Tai3};
+        for (int64_t i = 0; i < 3; ++i)
+            if ((*items[i])->checked()) return i;
+        return -1;
     }
 
     // A puzzle of the given size value, made current as the factory does; draws scripted when given.

@@ -36,6 +36,7 @@ TEST_F(CompTreGeneration, OptionValues) {
         auto g = start(c.stored);
         EXPECT_EQ(App().Taille, c.used);
         EXPECT_EQ(g->taille, c.used);
+        EXPECT_EQ(checkedSize(), c.used - 3);
         EXPECT_EQ(g->nfac, c.nfac);
         EXPECT_EQ(g->nexp, c.nexp);
         EXPECT_EQ(g->pmax, c.pmax);
@@ -62,8 +63,12 @@ TEST_F(CompTreGeneration, EveryDrawnNumberKeepsTheRules) {
                 ASSERT_LE(e, g->nexp);
                 sum += e;
             }
-            if (size == 3) ASSERT_GE(sum, 2);  // never a prime
-            if (size == 5) ASSERT_LE(sum, 6);
+            if (size == 3) {
+                ASSERT_GE(sum, 2);  // never a prime
+            }
+            if (size == 5) {
+                ASSERT_LE(sum, 6);
+            }
             ASSERT_EQ(g->T->Cardinal, static_cast<int64_t>(divisorsOf(x).size()));
             // The number lists its primes in the lattice's axis order.
             ASSERT_EQ(g->T->CalculerDiviseur(g->T->tdim(0), g->T->tdim(1), g->T->tdim(2)), x);
