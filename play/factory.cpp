@@ -7,6 +7,7 @@
 
 #include "games/decoding/jeudeco.h"
 #include "games/decoding/jeumur.h"
+#include "games/lattice/jeucomptre.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -18,6 +19,7 @@ using Maker = std::function<plat::Ref<Jeu>()>;
 
 // One row per game key; a game joins with its row.
 const std::pair<const char*, Maker> kGames[] = {
+    {"JeuCompTre", [] { return plat::Ref<Jeu>(plat::makeRef<JeuCompTre>(App().Taille)); }},
     {"JeuDecoP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuDeco>(0)); }},
     {"JeuDecoS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuDeco>(1)); }},
     {"JeuMurP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(0)); }},

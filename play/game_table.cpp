@@ -3,6 +3,7 @@
 
 #include "games/decoding/jeudeco.h"
 #include "games/decoding/jeumur.h"
+#include "games/lattice/jeucomptre.h"
 #include "play/jeu.h"
 
 namespace WorkWindow {
@@ -50,6 +51,8 @@ GameHooks lattice() {
     GameHooks h;
     // The answer field shows "x = ?" until the pointer comes to it.
     h.mouseEnter = [](plat::TextField& f) { f.setText(""); };
+    // The lattice reveals one more node and repaints itself.
+    h.pushButton1 = asGame<Jeux::JeuCompTre>([](Jeux::JeuCompTre& g) { g.T->EngendrerDiviseur(); });
     return h;
 }
 
