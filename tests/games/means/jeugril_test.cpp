@@ -15,6 +15,8 @@ using Jeux::JeuGril;
 
 class GrilTest : public meanstest::GameWindowTest {
 protected:
+    GrilTest() : GameWindowTest("JeuGril") {}
+
     // A puzzle of level 3 (width 20) with the draws a, b, i0, j0.
     plat::Ref<JeuGril> start(int64_t a, int64_t b, int64_t i0, int64_t j0) {
         App().niveau = 3;
@@ -36,6 +38,9 @@ TEST_F(GrilTest, GenerationKeepsItsInvariantsOverManySeeds) {
             JeuGril g;
             EXPECT_GE(App().niveau, 3);
             EXPECT_EQ(g.Niveau, App().niveau);
+            // A level of 5 left by another game marks neither item.
+            EXPECT_EQ(marks({Menus::Niv1, Menus::Niv2}),
+                      (std::vector<bool>{App().niveau == 3, App().niveau == 4}));
             ASSERT_NE(g.a, g.b);
             ASSERT_TRUE(g.a >= 3 && g.a <= 10 && g.b >= 3 && g.b <= 10);
             if (App().niveau == 3) {
@@ -184,6 +189,7 @@ TEST_F(GrilTest, LayoutPlacesGridHeadingFieldsAndButtons) {
         EXPECT_EQ(b1->caption(), "Peupler la Grille");
         EXPECT_EQ(b2->caption(), "Recolorier la Grille");
         EXPECT_TRUE(b1->visible() && b2->visible());
+        EXPECT_FALSE(w.EditF(2)->visible());  // the window's other controls stay hidden
     }
 }
 
@@ -228,6 +234,7 @@ TEST_F(GrilTest, VerdictTable) {
         EXPECT_EQ(std::tie(g->sol1, g->sol2), std::tie(c.sol1, c.sol2))
             << c.a << "," << c.b << " answered " << c.re0 << "," << c.re1;
         EXPECT_EQ(Jeux::finished, c.sol2);
+        EXPECT_EQ(lastBox(), c.sol1 ? meanstest::kBravo : c.sol2 ? meanstest::kAutre : meanstest::kFaux);
         EXPECT_EQ(std::tie(g->a, g->b), std::tie(c.a, c.b));  // the verdict changes nothing else
     }
 }

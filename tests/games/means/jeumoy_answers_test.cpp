@@ -131,6 +131,7 @@ TEST_F(MoyTest, SmallFigureVerdicts) {
         EXPECT_EQ(std::make_pair(g->sol1, g->sol2), std::make_pair(c.want.sol1, c.want.sol2))
             << (c.text ? c.text : "(empty)") << " in cell " << c.hidden;
         EXPECT_EQ(Jeux::finished, c.want.sol2);
+        EXPECT_EQ(lastBox(), c.want.sol1 ? meanstest::kBravo : c.want.sol2 ? meanstest::kAutre : meanstest::kFaux);
     }
 }
 

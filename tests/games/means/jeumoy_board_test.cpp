@@ -45,8 +45,9 @@ TEST_F(MoyTest, LargeFigureStandsCentredOnTheWindowWidth) {
     const int64_t lefts[12] = {568, 720, 416, 568, 720, 872, 416, 568, 720, 872, 568, 720};
     const int64_t tops[12] = {152, 152, 304, 304, 304, 304, 456, 456, 456, 456, 608, 608};
     for (int64_t width : {1440, 1441}) {
+        App().wwidth = width;  // the window keeps the working width
         App().wnd->setWidth(width);
-        App().wwidth = 1000;  // the large figure follows the window, not the working width
+        ASSERT_EQ(App().wnd->width(), width);
         auto g = start(4, 4);
         for (int64_t i = 0; i <= 11; ++i) {
             EXPECT_EQ(std::make_tuple(field(i)->left(), field(i)->top()), std::make_tuple(lefts[i], tops[i]))

@@ -10,6 +10,8 @@ namespace meanstest {
 
 class MoyTest : public GameWindowTest {
 protected:
+    MoyTest() : GameWindowTest("JeuMoy") {}
+
     // A puzzle of that size and level; the draws, when given, are the boundary values (raw, before
     // the level's multiplier) and then the hidden cells.
     plat::Ref<Jeux::JeuMoy> start(int64_t size, int64_t level, std::deque<double> draws = {}) {

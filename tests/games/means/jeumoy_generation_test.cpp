@@ -64,6 +64,9 @@ TEST_F(MoyTest, OptionsAreRaisedToAFigureAndStoredBack) {
         EXPECT_EQ(std::make_tuple(g->taille, App().Taille, g->Niveau, App().niveau, g->ncases),
                   std::make_tuple(c.taille, c.taille, c.niveau, c.niveau, c.ncases));
         EXPECT_EQ(g->ndata, c.ncases == 5 ? 4 : 8);
+        EXPECT_EQ(marks({Menus::tai1, Menus::tai2}), (std::vector<bool>{c.taille == 3, c.taille == 4}));
+        EXPECT_EQ(marks({Menus::Niv1, Menus::Niv2, Menus::Niv3}),
+                  (std::vector<bool>{c.niveau == 3, c.niveau == 4, c.niveau == 5}));
         EXPECT_EQ(g->resu.count(), c.ncases);
         EXPECT_EQ(g->repo.count(), c.ncases);
     }
