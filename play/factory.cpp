@@ -8,6 +8,8 @@
 #include "games/decoding/jeudeco.h"
 #include "games/decoding/jeumur.h"
 #include "games/lattice/jeucomptre.h"
+#include "games/means_grid/jeugril.h"
+#include "games/means_grid/jeumoy.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -24,6 +26,8 @@ const std::pair<const char*, Maker> kGames[] = {
     {"JeuDecoS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuDeco>(1)); }},
     {"JeuMurP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(0)); }},
     {"JeuMurS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(1)); }},
+    {"JeuMoy", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMoy>()); }},
+    {"JeuGril", [] { return plat::Ref<Jeu>(plat::makeRef<JeuGril>()); }},
 };
 
 }  // namespace
