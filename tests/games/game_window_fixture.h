@@ -93,6 +93,14 @@ protected:
         return out;
     }
 
+    // Which items of the size (or level) menu now in the game menubar carry the check mark.
+    static std::vector<bool> marks(bool size) {
+        std::vector<bool> out;
+        const plat::Ref<plat::MenuItem>& menu = size ? Menus::TailleMenu : Menus::NivMenu;
+        for (int64_t i = 0; !menu.isNil() && i < menu->count(); ++i) out.push_back(menu->item(i)->checked());
+        return out;
+    }
+
     std::unique_ptr<plat::BoxScript> boxes;
 
 private:

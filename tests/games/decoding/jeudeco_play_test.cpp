@@ -123,6 +123,11 @@ TEST_F(DecoPlayTest, EverySizeAndLevelStartsAPlayablePuzzle) {
                 auto g = nouveau(key, size, level);
                 ASSERT_FALSE(g.isNil());
                 EXPECT_EQ(g->taille, size);
+                std::vector<bool> sizeMarks(3, false), levelMarks(3, false);
+                sizeMarks[static_cast<size_t>(size - 3)] = true;
+                levelMarks[static_cast<size_t>(level - 3)] = true;
+                EXPECT_EQ(marks(true), sizeMarks);
+                EXPECT_EQ(marks(false), levelMarks);
                 // Largest first, so that typing 10 never passes through another letter's 1.
                 std::vector<int64_t> order = {0, 1, 2, 3};
                 std::sort(order.begin(), order.end(), [&](int64_t x, int64_t y) { return g->resu(x) > g->resu(y); });

@@ -97,6 +97,9 @@ TEST_F(WallPlayTest, EverySizeStartsAPlayableWall) {
         ASSERT_FALSE(m.isNil());
         EXPECT_EQ(m->taille, c.built);
         EXPECT_EQ(App().Taille, c.built);
+        std::vector<bool> expected(std::string(c.key) == "JeuMurS" ? 3 : 2, false);
+        expected[static_cast<size_t>(c.built - 3)] = true;
+        EXPECT_EQ(marks(true), expected);
         for (int64_t i = 0; i <= m->ndat; ++i)
             if (!m->isGiven(i)) type(i, std::to_string(m->resu(i)));
         command("JeuValider");
