@@ -45,7 +45,8 @@ void MainWindow::Event_Open() {
     const app& a = App();
     setLeft(plat::screen(a.ecran == 0 ? 0 : 1).left);
     setTitle("Ludorix" + a.annee);
-    Menus::CreateMainMenu();
+    // A home window made again finds the game-choice menus standing: one set is enough.
+    if (MainMenu::MainMenu()->count() == 1) Menus::CreateMainMenu();
     refresh();
 }
 

@@ -40,22 +40,18 @@ const GameChoice& gameAt(const GameChoice (&games)[N], int64_t index) {
     return games[index];
 }
 
-// Whether building the menu inserted something into the game menubar.
-bool built(const plat::Ref<plat::MenuItem>& before, const plat::Ref<plat::MenuItem>& after) {
-    return !after.isNil() && after != before;
-}
-
 void chooseGame(const GameChoice& game) {
     app& a = App();
     // Only one game window at a time: the open one runs its closing sequence first.
     if (!a.wnd.isNil() && a.wnd->isOpen()) a.wnd->close();
+    // A closing stopped by an error leaves its menus behind; they must not pile up in front of the new ones.
+    if (TailleMenu) DestroyTaiItem();
+    if (NivMenu) DestroyNivItem();
     a.NomJeu = game.key;
     auto w = plat::Window::create<WorkWindow::WorkWindow>();
     a.wnd = w;
-    const auto sizeBefore = TailleMenu;
     CreateTaiItem(game.key, 0);
-    const bool hasSize = built(sizeBefore, TailleMenu);
-    CreateNivItem(game.key, hasSize ? 1 : 0);
+    CreateNivItem(game.key, TailleMenu ? 1 : 0);
     for (int64_t i = 0; i < game.editable; ++i) a.wnd->EditF(i)->setReadOnly(false);
 }
 

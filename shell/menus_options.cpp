@@ -71,11 +71,9 @@ void check(std::initializer_list<plat::Ref<plat::MenuItem>*> group, int64_t inde
 
 template <class Item>
 void build(const std::string& key, int64_t position, bool size, plat::Ref<plat::MenuItem>& menu,
-           std::initializer_list<plat::Ref<plat::MenuItem>*> holders, void (*destroy)()) {
+           std::initializer_list<plat::Ref<plat::MenuItem>*> holders) {
     const OptionMenu* m = optionMenu(key, size);
     if (!m) return;
-    // One such menu at a time: a menu still standing from an earlier game window goes first.
-    if (menu) destroy();
     menu = plat::makeRef<plat::MenuItem>(m->caption);
     WorkBar::WorkBar()->insert(position, menu);
     std::vector<plat::Ref<plat::MenuItem>> items;
@@ -97,11 +95,11 @@ void destroy(plat::Ref<plat::MenuItem>& menu, const char* prefix) {
 }  // namespace
 
 void CreateTaiItem(const std::string& key, int64_t position) {
-    build<TaiItem>(key, position, true, TailleMenu, {&tai1, &tai2, &Tai3}, &DestroyTaiItem);
+    build<TaiItem>(key, position, true, TailleMenu, {&tai1, &tai2, &Tai3});
 }
 
 void CreateNivItem(const std::string& key, int64_t position) {
-    build<NivItem>(key, position, false, NivMenu, {&Niv1, &Niv2, &Niv3}, &DestroyNivItem);
+    build<NivItem>(key, position, false, NivMenu, {&Niv1, &Niv2, &Niv3});
 }
 
 void DestroyTaiItem() { destroy(TailleMenu, "Tai"); }
