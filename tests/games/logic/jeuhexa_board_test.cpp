@@ -17,7 +17,7 @@ class HexaBoardTest : public logictest::LogicTest {
 protected:
     plat::Ref<JeuHexa> start(int64_t size) {
         App().Taille = size;
-        App().NomJeu = "JeuHexa";
+        sizeMenu("JeuHexa");
         return JeuHexa::Nouveau();
     }
 };

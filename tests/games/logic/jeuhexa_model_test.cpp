@@ -20,7 +20,7 @@ class HexaTest : public logictest::LogicTest {
 protected:
     plat::Ref<JeuHexa> start(int64_t size) {
         App().Taille = size;
-        App().NomJeu = "JeuHexa";
+        sizeMenu("JeuHexa");
         return JeuHexa::Nouveau();
     }
 
@@ -48,19 +48,21 @@ protected:
 };
 
 TEST_F(HexaTest, GridShapeBySizeValue) {
-    struct Case { int64_t stored, size, nlig, ncol; std::vector<int64_t> jmax; int64_t cells; };
+    struct Case { int64_t stored, size, nlig, ncol; std::vector<int64_t> jmax; int64_t cells; const char* caption; };
     const Case cases[] = {
-        {-1, 3, 3, 3, {1, 2, 1}, 7},
-        {3, 3, 3, 3, {1, 2, 1}, 7},
-        {4, 4, 5, 4, {1, 2, 3, 2, 1}, 14},
-        {5, 5, 5, 6, {2, 3, 4, 3, 2}, 19},
-        {7, 3, 3, 3, {1, 2, 1}, 7},  // no such grid: raised like an unset value
+        {-1, 3, 3, 3, {1, 2, 1}, 7, "Grille 2-3-2"},
+        {3, 3, 3, 3, {1, 2, 1}, 7, "Grille 2-3-2"},
+        {4, 4, 5, 4, {1, 2, 3, 2, 1}, 14, "Grille 2-3-4-3-2"},
+        {5, 5, 5, 6, {2, 3, 4, 3, 2}, 19, "Grille 3-4-5-4-3"},
+        {7, 3, 3, 3, {1, 2, 1}, 7, "Grille 2-3-2"},  // no such grid: raised like an unset value
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored size " << c.stored);
         auto g = start(c.stored);
         EXPECT_EQ(App().Taille, c.size);
         EXPECT_EQ(g->taille, c.size);
+        EXPECT_EQ(checkedSize(), c.size - 3);
+        EXPECT_EQ(Menus::TailleMenu->item(c.size - 3)->caption(), c.caption);
         EXPECT_EQ(Jeux::nlig, c.nlig);
         EXPECT_EQ(Jeux::ncol, c.ncol);
         ASSERT_EQ(g->jmax.ubound() + 1, static_cast<int64_t>(c.jmax.size()));
@@ -193,13 +195,16 @@ TEST_F(HexaTest, VerdictOnGeneratedOtherWrongAndIncompleteColourings) {
     for (int64_t r = 0; r < 3; ++r)
         for (int64_t c = 0; c <= g->jmax(r); ++c) EXPECT_EQ(g->nomb(r, c), clues[r][c]);
 
-    struct Case { const char* name; std::set<Cell> orange; bool sol1, sol2; };
+    const std::string right = "Félicitations, tout est correct";
+    const std::string other = "Félicitations, votre solution est correcte et différente de la mienne!";
+    const std::string wrong = "Désolé, la solution n'est pas correcte";
+    struct Case { const char* name; std::set<Cell> orange; bool sol1, sol2; std::string text; };
     const Case cases[] = {
-        {"generated", {{1, 0}, {1, 2}}, true, true},
-        {"other valid", {{0, 1}, {2, 0}}, false, true},
-        {"wrong", {{1, 1}}, false, false},
-        {"all orange", {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}}, false, false},
-        {"generated again", {{1, 0}, {1, 2}}, true, true},
+        {"generated", {{1, 0}, {1, 2}}, true, true, right},
+        {"other valid", {{0, 1}, {2, 0}}, false, true, other},
+        {"wrong", {{1, 1}}, false, false, wrong},
+        {"all orange", {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}}, false, false, wrong},
+        {"generated again", {{1, 0}, {1, 2}}, true, true, right},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +212,10 @@ TEST_F(HexaTest, VerdictOnGeneratedOtherWrongAndIncompleteColourings) {
         Jeux::finished = false;
         colour(*g, c.orange);
         for (int twice = 0; twice < 2; ++twice) {
+            const size_t before = boxes.count();
             g->Valider();
+            ASSERT_EQ(boxes.count(), before + 1);
+            EXPECT_EQ(boxes.boxes().back().text, c.text);
             EXPECT_EQ(g->sol1, c.sol1);
             EXPECT_EQ(g->sol2, c.sol2);
             EXPECT_FALSE(g->drapvalid);
@@ -272,6 +280,7 @@ public:
 
 TEST_F(HexaTest, PlayerCountsShowOnlyWhileTheVerdictIsOpen) {
     App().Taille = 3;
+    sizeMenu("JeuHexa");
     App().r->Script({0, 0, 0.6, 0.1, 0.6, 0, 0});
     auto g = plat::makeRef<HexaSpy>();
     colour(*g, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}});

@@ -22,7 +22,7 @@ protected:
         App().wwidth = w;
         App().hheight = h;
         App().Taille = size;
-        App().NomJeu = "JeuRet";
+        sizeMenu("JeuRet");
         return JeuRet::Nouveau();
     }
 };

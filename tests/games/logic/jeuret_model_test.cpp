@@ -24,7 +24,7 @@ protected:
         for (int64_t j = 0; j < medals; ++j) draws.push_back(red.count(j) ? 0.49 : 0.5);
         App().r->Script(draws);
         App().Taille = size;
-        App().NomJeu = "JeuRet";
+        sizeMenu("JeuRet");
         auto g = JeuRet::Nouveau();
         EXPECT_EQ(App().r->scriptLeft(), 0u);  // one draw per medal
         return g;
@@ -47,17 +47,20 @@ protected:
 };
 
 TEST_F(RetTest, ShapeBySizeValue) {
-    struct Case { int64_t stored, size, nmax, nsol, nbut; std::vector<std::string> labels; };
+    struct Case { int64_t stored, size, nmax, nsol, nbut; std::vector<std::string> labels; const char* caption; };
     const Case cases[] = {
-        {-1, 3, 5, 8, 3, {"", "", "", "1", "2", "3", "4", "5", "6", "7", "8"}},
-        {4, 4, 8, 4, 8, {"", "", "", "", "", "", "", "", "1", "2", "3", "4"}},
-        {5, 5, 10, 2, 10, {"", "", "", "", "", "", "", "", "", "", "1", "2"}},
-        {6, 3, 5, 8, 3, {"", "", "", "1", "2", "3", "4", "5", "6", "7", "8"}},  // no such shape
+        {-1, 3, 5, 8, 3, {"", "", "", "1", "2", "3", "4", "5", "6", "7", "8"}, "Triangle"},
+        {4, 4, 8, 4, 8, {"", "", "", "", "", "", "", "", "1", "2", "3", "4"}, "Quadrilatère"},
+        {5, 5, 10, 2, 10, {"", "", "", "", "", "", "", "", "", "", "1", "2"}, "Pentagone"},
+        {6, 3, 5, 8, 3, {"", "", "", "1", "2", "3", "4", "5", "6", "7", "8"}, "Triangle"},  // no such shape
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored size " << c.stored);
         App().Taille = c.stored;
+        sizeMenu("JeuRet");
         auto g = JeuRet::Nouveau();
+        EXPECT_EQ(checkedSize(), c.size - 3);
+        EXPECT_EQ(Menus::TailleMenu->item(c.size - 3)->caption(), c.caption);
         EXPECT_EQ(App().Taille, c.size);
         EXPECT_EQ(g->taille, c.size);
         EXPECT_EQ(g->Nmax, c.nmax);
@@ -76,6 +79,7 @@ TEST_F(RetTest, ShapeBySizeValue) {
 TEST_F(RetTest, StartDrawsOneFractionPerMedalRedBelowOneHalf) {
     App().r->Script({0.0, 0.5, 0.4999, 0.9999, 0.25, 0.75});
     App().Taille = 3;
+    sizeMenu("JeuRet");
     auto g = JeuRet::Nouveau();
     const uint32_t expected[] = {R, B, R, B, R, B};
     for (int64_t j = 0; j <= 5; ++j) {

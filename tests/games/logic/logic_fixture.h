@@ -17,6 +17,7 @@
 #include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
+#include "shell/menus.h"
 
 namespace logictest {
 
@@ -68,9 +69,25 @@ protected:
         Jeux::finished = false;
     }
     void TearDown() override {
+        if (!Menus::TailleMenu.isNil()) Menus::DestroyTaiItem();
+        Menus::tai1 = Menus::tai2 = Menus::Tai3 = nullptr;
         resetAppForTests();
         plat::Window::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The game's size menu in the game menubar, as choosing the game builds it.
+    static void sizeMenu(const std::string& key) {
+        App().NomJeu = key;
+        if (Menus::TailleMenu.isNil()) Menus::CreateTaiItem(key, 0);
+    }
+
+    // Which item of the size menu carries the check mark, -1 for none.
+    static int64_t checkedSize() {
+        int64_t found = -1;
+        for (int64_t i = 0; i < Menus::TailleMenu->count(); ++i)
+            if (Menus::TailleMenu->item(i)->checked()) found = found == -1 ? i : -2;
+        return found;
     }
 
     // Draws the game as the window would, into an image saved under /tmp for a person to look at.
