@@ -14,7 +14,7 @@ class PrCroBoardTest : public prodtest::ProductsTest {
 protected:
     // 3x4 with primes, 37, 31 and 29 down the first column: a column product of 33263.
     plat::Ref<JeuPrCro> bigColumnGame() {
-        App().NomJeu = "JeuPrCro";
+        chooseGame("JeuPrCro");
         App().Taille = 4;
         App().niveau = 4;
         App().r->Script({11, 0, 1, 2, 10, 3, 4, 5, 9, 6, 7, 8});

@@ -1,5 +1,6 @@
 // "Produits croisés": options, generation against a recomputation, verdicts and restart.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "games/products/jeuprcro.h"
@@ -33,16 +34,17 @@ TEST_F(PrCroTest, OptionsChooseBoardAndNumbersAndAreStoredBack) {
         int64_t size, level;
         int64_t storedSize, storedLevel, rows, cols;
         std::vector<int64_t> reserve;
+        std::vector<std::string> ticked;
     };
     const std::vector<int64_t> primes9(kPrimes12.begin(), kPrimes12.begin() + 9);
     const Case cases[] = {
-        {-1, 0, 3, 3, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {3, 3, 3, 3, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {4, 3, 4, 3, 3, 4, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-        {3, 4, 3, 4, 3, 3, primes9},
-        {4, 4, 4, 4, 3, 4, kPrimes12},
-        {3, 5, 3, 5, 3, 3, primes9},  // another game's third level: primes
-        {5, 3, 3, 3, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}},  // no 5x board: back to 3x3
+        {-1, 0, 3, 3, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"3x3", "Entiers de 1 à 9 ou de 2 à 13"}},
+        {3, 3, 3, 3, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"3x3", "Entiers de 1 à 9 ou de 2 à 13"}},
+        {4, 3, 4, 3, 3, 4, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {"3x4", "Entiers de 1 à 9 ou de 2 à 13"}},
+        {3, 4, 3, 4, 3, 3, primes9, {"3x3", "Premiers de 2 à 23 ou de 2 à 37"}},
+        {4, 4, 4, 4, 3, 4, kPrimes12, {"3x4", "Premiers de 2 à 23 ou de 2 à 37"}},
+        {3, 5, 3, 5, 3, 3, primes9, {"3x3"}},  // another game's third level: primes
+        {5, 3, 3, 3, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"3x3", "Entiers de 1 à 9 ou de 2 à 13"}},  // no 5x board: back to 3x3
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " level " << c.level);
@@ -54,6 +56,7 @@ TEST_F(PrCroTest, OptionsChooseBoardAndNumbersAndAreStoredBack) {
         EXPECT_EQ(Jeux::nlig, c.rows);
         EXPECT_EQ(Jeux::ncol, c.cols);
         EXPECT_EQ(reserve(*g), c.reserve);
+        EXPECT_EQ(ticked(), c.ticked);
         EXPECT_EQ(g->travel, Vide);
         for (int64_t i = 0; i < c.rows; ++i)
             for (int64_t j = 0; j < c.cols; ++j) EXPECT_EQ(g->cases(i, j), Vide);
@@ -64,7 +67,7 @@ TEST_F(PrCroTest, OptionsChooseBoardAndNumbersAndAreStoredBack) {
 TEST_F(PrCroTest, ScriptedDrawsGiveTheirArrangementAndProducts) {
     App().Taille = 3;
     App().niveau = 3;
-    App().NomJeu = "JeuPrCro";
+    chooseGame("JeuPrCro");
     App().r->Script({8, 8, 7, 8, 7, 6, 5, 4, 3, 3, 2, 1, 0});
     auto g = plat::makeRef<JeuPrCro>(3);
     const int64_t want[3][3] = {{9, 8, 7}, {6, 5, 4}, {3, 2, 1}};
@@ -176,19 +179,23 @@ TEST_F(PrCroTest, VerdictsOnEmptyPartialWrongHiddenAndOtherGrids) {
         const char* name;
         plat::Array2<int64_t> grid;
         bool sol1, sol2;
+        std::string box;
     };
+    const std::string kWrong = "Désolé, la solution n'est pas correcte";
     const Case cases[] = {
-        {"empty", empty, false, false},
-        {"one cell empty", partial, false, false},
-        {"two numbers swapped", wrong, false, false},
-        {"the hidden arrangement", g->resu, true, true},
-        {"another arrangement", other, false, true},
+        {"empty", empty, false, false, kWrong},
+        {"one cell empty", partial, false, false, kWrong},
+        {"two numbers swapped", wrong, false, false, kWrong},
+        {"the hidden arrangement", g->resu, true, true, "Félicitations, tout est correct"},
+        {"another arrangement", other, false, true, "Félicitations, votre solution est correcte et différente de la mienne!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Jeux::finished = false;
         fillWith(*g, c.grid);
+        takeBoxes();
         g->Valider();
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(g->sol1, c.sol1);
         EXPECT_EQ(g->sol2, c.sol2);
         EXPECT_EQ(Jeux::finished, c.sol2);

@@ -1,5 +1,6 @@
 // "Produits en cube": options, the eight numbers, the hidden arrangement, face products, verdicts, restart.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "games/products/jeuprcub.h"
@@ -48,10 +49,13 @@ TEST_F(PrCubTest, OptionsChooseTheNumbersAndAreStoredBack) {
     struct Case {
         int64_t size, level, storedSize, storedLevel;
         std::vector<int64_t> numbers;
+        std::vector<std::string> ticked;
     };
     const Case cases[] = {
-        {-1, 0, 3, 3, kIntegers}, {4, 3, 4, 3, kIntegers}, {5, 4, 5, 4, kPrimes},
-        {3, 5, 3, 5, kPrimes},  // another game's third level: the primes, no item ticked
+        {-1, 0, 3, 3, kIntegers, {"Type 1", "Entiers de 1 à 8"}},
+        {4, 3, 4, 3, kIntegers, {"Type 2", "Entiers de 1 à 8"}},
+        {5, 4, 5, 4, kPrimes, {"Type 3", "Premiers de 2 à 19"}},
+        {3, 5, 3, 5, kPrimes, {"Type 1"}},  // another game's third level: the primes, no item ticked
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " level " << c.level);
@@ -60,6 +64,7 @@ TEST_F(PrCubTest, OptionsChooseTheNumbersAndAreStoredBack) {
         EXPECT_EQ(App().niveau, c.storedLevel);
         EXPECT_EQ(std::vector<int64_t>(g->facteurs.begin(), g->facteurs.end()), c.numbers);
         EXPECT_EQ(reserve(*g), c.numbers);
+        EXPECT_EQ(ticked(), c.ticked);
         EXPECT_EQ(g->travel, Vide);
         EXPECT_FALSE(g->sol1);
         EXPECT_FALSE(g->sol2);
@@ -68,7 +73,7 @@ TEST_F(PrCubTest, OptionsChooseTheNumbersAndAreStoredBack) {
 }
 
 TEST_F(PrCubTest, ScriptedDrawsPlaceTheNumbersVertexByVertex) {
-    App().NomJeu = "JeuPrCub";
+    chooseGame("JeuPrCub");
     App().Taille = 3;
     App().niveau = 3;
     App().r->Script({7, 7, 6, 5, 5, 4, 3, 2, 1, 1, 0});
@@ -139,20 +144,25 @@ TEST_F(PrCubTest, VerdictsOnEmptyIncompleteWrongHiddenAndOtherArrangements) {
         const char* name;
         plat::Array3<int64_t> cube;
         bool sol1, sol2;
+        std::string box;
     };
+    const std::string kWrong = "Désolé, la solution n'est pas correcte";
     const Case cases[] = {
-        {"empty", empty, false, false},
-        {"one vertex empty", oneEmpty, false, false},
-        {"two vertices empty", twoEmpty, false, false},
-        {"two opposite vertices swapped", swapped, false, false},
-        {"the hidden arrangement", g->resu, true, true},
-        {"another arrangement", other, false, true},
+        {"empty", empty, false, false, kWrong},
+        {"one vertex empty", oneEmpty, false, false, kWrong},
+        {"two vertices empty", twoEmpty, false, false, kWrong},
+        {"two opposite vertices swapped", swapped, false, false, kWrong},
+        {"the hidden arrangement", g->resu, true, true, "Félicitations, tout est correct"},
+        {"another arrangement", other, false, true,
+         "Félicitations, votre solution est correcte et différente de la mienne!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Jeux::finished = false;
         g->data = c.cube;
+        takeBoxes();
         g->Valider();
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(g->sol1, c.sol1);
         EXPECT_EQ(g->sol2, c.sol2);
         EXPECT_EQ(Jeux::finished, c.sol2);

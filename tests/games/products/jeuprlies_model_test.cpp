@@ -1,5 +1,6 @@
 // "Produits liés": options, the hidden grid, products in order or shuffled, verdicts and restart.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "games/products/jeuprlies.h"
@@ -17,7 +18,7 @@ protected:
     }
     // A game whose draws come from the script.
     plat::Ref<JeuPrLies> scripted(int64_t size, int64_t level, std::initializer_list<double> draws) {
-        App().NomJeu = "JeuPrLies";
+        chooseGame("JeuPrLies");
         App().Taille = size;
         App().niveau = level;
         App().r->Script(draws);
@@ -63,10 +64,14 @@ std::vector<int64_t> sorted(std::vector<int64_t> v) {
 TEST_F(PrLiesTest, OptionsChooseTheSizeAndOrderAndAreStoredBack) {
     struct Case {
         int64_t size, level, storedSize, storedLevel;
+        std::vector<std::string> ticked;
     };
     const Case cases[] = {
-        {-1, 0, 3, 3}, {4, 3, 4, 3}, {5, 4, 5, 4},
-        {3, 5, 3, 3},  // another game's third level would show products of 0: back to in order
+        {-1, 0, 3, 3, {"3x3", "Produits dans l'ordre"}},
+        {4, 3, 4, 3, {"4x4", "Produits dans l'ordre"}},
+        {5, 4, 5, 4, {"5x5", "Produits dans le désordre"}},
+        // Another game's third level would show products of 0: back to in order.
+        {3, 5, 3, 3, {"3x3", "Produits dans l'ordre"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " level " << c.level);
@@ -74,6 +79,7 @@ TEST_F(PrLiesTest, OptionsChooseTheSizeAndOrderAndAreStoredBack) {
         EXPECT_EQ(App().Taille, c.storedSize);
         EXPECT_EQ(App().niveau, c.storedLevel);
         EXPECT_EQ(g->Niveau, c.storedLevel);
+        EXPECT_EQ(ticked(), c.ticked);
         EXPECT_EQ(Jeux::nlig, c.storedSize);
         EXPECT_EQ(Jeux::ncol, c.storedSize);
         EXPECT_EQ(g->G3(0)->Cardinal, c.storedSize - 1);
@@ -146,21 +152,26 @@ TEST_F(PrLiesTest, VerdictsCompareEachLinesProductsInAnyOrder) {
         const char* name;
         std::vector<std::vector<int64_t>> grid;
         bool sol1, sol2;
+        std::string box;
     };
+    const std::string kWrong = "Désolé, la solution n'est pas correcte";
     const Case cases[] = {
-        {"empty", {{Vide, Vide, Vide}, {Vide, Vide, Vide}, {Vide, Vide, Vide}}, false, false},
-        {"one cell empty", {{1, 1, 2}, {1, Vide, 1}, {2, 1, 1}}, false, false},
-        {"the hidden grid", {{1, 1, 2}, {1, 1, 1}, {2, 1, 1}}, true, true},
-        {"its mirror: lists in another order", {{2, 1, 1}, {1, 1, 1}, {1, 1, 2}}, false, true},
-        {"rows right, first column wrong", {{2, 1, 1}, {1, 1, 1}, {2, 1, 1}}, false, false},
-        {"a product of 2 by other numbers", {{1, 1, 2}, {1, 1, 1}, {2, 1, 3}}, false, false},
+        {"empty", {{Vide, Vide, Vide}, {Vide, Vide, Vide}, {Vide, Vide, Vide}}, false, false, kWrong},
+        {"one cell empty", {{1, 1, 2}, {1, Vide, 1}, {2, 1, 1}}, false, false, kWrong},
+        {"the hidden grid", {{1, 1, 2}, {1, 1, 1}, {2, 1, 1}}, true, true, "Félicitations, tout est correct"},
+        {"its mirror: lists in another order", {{2, 1, 1}, {1, 1, 1}, {1, 1, 2}}, false, true,
+         "Félicitations, votre solution est correcte et différente de la mienne!"},
+        {"rows right, first column wrong", {{2, 1, 1}, {1, 1, 1}, {2, 1, 1}}, false, false, kWrong},
+        {"a product of 2 by other numbers", {{1, 1, 2}, {1, 1, 1}, {2, 1, 3}}, false, false, kWrong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int round = 0; round < 2; ++round) {  // the same verdict twice in a row
             Jeux::finished = false;
             fillWith(*g, c.grid);
+            takeBoxes();
             g->Valider();
+            EXPECT_EQ(takeBoxes(), std::vector<std::string>{c.box});
             EXPECT_EQ(g->sol1, c.sol1);
             EXPECT_EQ(g->sol2, c.sol2);
             EXPECT_EQ(Jeux::finished, c.sol2);

@@ -16,6 +16,7 @@
 #include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
+#include "shell/menus.h"
 
 namespace prodtest {
 
@@ -64,6 +65,7 @@ class ProductsTest : public ::testing::Test {
 protected:
     plat::BoxScript boxes;
     plat::Ref<PaintingWindow> wnd;
+    size_t boxesSeen_ = 0;
 
     void SetUp() override {
         resetAppForTests();
@@ -77,14 +79,41 @@ protected:
     }
     void TearDown() override {
         App().currentjeu = nullptr;
+        dropOptionMenus();
         plat::Window::closeAll();
         resetAppForTests();
+    }
+
+    static void dropOptionMenus() {
+        if (!Menus::TailleMenu.isNil()) Menus::DestroyTaiItem();
+        if (!Menus::NivMenu.isNil()) Menus::DestroyNivItem();
+    }
+    // The game's size and level menus, as choosing the game builds them.
+    static void chooseGame(const std::string& key) {
+        dropOptionMenus();
+        App().NomJeu = key;
+        Menus::CreateTaiItem(key, 0);
+        Menus::CreateNivItem(key, 1);
+    }
+    // Captions of the ticked items of the size and level menus.
+    static std::vector<std::string> ticked() {
+        std::vector<std::string> out;
+        for (const auto& item : {Menus::tai1, Menus::tai2, Menus::Tai3, Menus::Niv1, Menus::Niv2, Menus::Niv3})
+            if (!item.isNil() && item->checked()) out.push_back(item->caption());
+        return out;
+    }
+    // The texts of the boxes shown since the last call.
+    std::vector<std::string> takeBoxes() {
+        std::vector<std::string> out;
+        for (size_t i = boxesSeen_; i < boxes.count(); ++i) out.push_back(boxes.boxes()[i].text);
+        boxesSeen_ = boxes.count();
+        return out;
     }
 
     // A game of class G built as the factory builds it, then made current.
     template <class G>
     plat::Ref<G> start(const std::string& key, int64_t size, int64_t level, uint64_t seed = 1) {
-        App().NomJeu = key;
+        if (App().NomJeu != key || Menus::TailleMenu.isNil()) chooseGame(key);
         App().Taille = size;
         App().niveau = level;
         App().r->Seed(seed);
