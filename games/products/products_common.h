@@ -1,0 +1,32 @@
+// What the three number-placing puzzles share: the label style of their numbers, the window's repaint.
+#pragma once
+#include <cstdint>
+
+#include "platform/shapes2d.h"
+#include "play/work_window.h"
+#include "shell/app.h"
+
+namespace Jeux::products {
+
+inline constexpr uint32_t kBlack = 0x000000;
+inline constexpr uint32_t kWhite = 0xFFFFFF;
+inline constexpr const char* kFont = "Helvetica";
+
+// The game window paints before this returns, so a label shown only for the call is seen.
+inline void repaint() {
+    if (!App().wnd.isNil()) App().wnd->refresh();
+}
+
+inline plat::Ref<plat::LineShape> blackLine(double x1, double y1, double x2, double y2) {
+    auto l = plat::makeRef<plat::LineShape>();
+    l->x = x1;
+    l->y = y1;
+    l->x2 = x2;
+    l->y2 = y2;
+    l->borderColor = kBlack;
+    l->borderOpacity = 100;
+    l->borderWidth = 1.5;
+    return l;
+}
+
+}  // namespace Jeux::products
