@@ -12,6 +12,9 @@
 #include "games/logic/jeuret.h"
 #include "games/means_grid/jeugril.h"
 #include "games/means_grid/jeumoy.h"
+#include "games/products/jeuprcro.h"
+#include "games/products/jeuprcub.h"
+#include "games/products/jeuprlies.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -32,6 +35,9 @@ const std::pair<const char*, Maker> kGames[] = {
     {"JeuRet", [] { return plat::Ref<Jeu>(JeuRet::Nouveau()); }},
     {"JeuMoy", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMoy>()); }},
     {"JeuGril", [] { return plat::Ref<Jeu>(plat::makeRef<JeuGril>()); }},
+    {"JeuPrCro", [] { return plat::Ref<Jeu>(plat::makeRef<JeuPrCro>(App().Taille)); }},
+    {"JeuPrCub", [] { return plat::Ref<Jeu>(plat::makeRef<JeuPrCub>(App().Taille)); }},
+    {"JeuPrLies", [] { return plat::Ref<Jeu>(plat::makeRef<JeuPrLies>(App().Taille)); }},
 };
 
 }  // namespace

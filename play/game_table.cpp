@@ -5,6 +5,11 @@
 #include "games/decoding/jeumur.h"
 #include "games/lattice/jeucomptre.h"
 #include "games/means_grid/jeugril.h"
+#include "games/products/jeuprcro.h"
+#include "games/products/jeuprcub.h"
+#include "games/products/jeuprlies.h"
+#include "numbers/naturel.h"
+#include "platform/text.h"
 #include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
@@ -81,10 +86,28 @@ GameHooks grid() {
     return h;
 }
 
+// The placement puzzles: the number carried follows the pointer.
+template <class G>
+GameHooks placement() {
+    GameHooks h;
+    h.drag = [](const GameRef& j, int64_t x, int64_t y) {
+        if (auto g = plat::as<G>(j); !g.isNil()) g->MouseDrag(x, y);
+    };
+    return h;
+}
+
+// Cross products also factorise the number of a field on Return.
+GameHooks crossProducts() {
+    GameHooks h = placement<Jeux::JeuPrCro>();
+    h.keyDown = asGame<Jeux::JeuPrCro>([](Jeux::JeuPrCro& g, plat::TextField& f, const std::string& key) {
+        if (key == "\r") g.factoriser(f.index(), plat::makeRef<Arith::Naturel>(plat::parseInteger(f.text())));
+    });
+    return h;
+}
+
 }  // namespace
 
-// The drag of the three placement puzzles, Return in "Produits croisés", both push buttons of the
-// lattice and grid-window games and the grid game's answers join with their classes.
+// A game's class-specific hooks join its row when the class exists.
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows = {
         {"JeuCompTre", "Compléter un  treillis", "AideCompTre.rtf", true, lattice()},
@@ -97,9 +120,9 @@ const std::vector<GameRow>& gameRows() {
         {"JeuMoy", "Moyennes arithmétiques", "AideJeuMoy.rtf", true, means()},
         {"JeuMurP", "Murs multiplicatifs", "AideMurP.rtf", true, wall()},
         {"JeuMurS", "Murs additifs", "AideMurS.rtf", true, wall()},
-        {"JeuPrCro", "Produits croisés", "AidePrCro.rtf", true, {}},
-        {"JeuPrCub", "Produits en cube", "AidePrCub.rtf", true, {}},
-        {"JeuPrLies", "Produits liés", "AidePrLies.rtf", true, {}},
+        {"JeuPrCro", "Produits croisés", "AidePrCro.rtf", true, crossProducts()},
+        {"JeuPrCub", "Produits en cube", "AidePrCub.rtf", true, placement<Jeux::JeuPrCub>()},
+        {"JeuPrLies", "Produits liés", "AidePrLies.rtf", true, placement<Jeux::JeuPrLies>()},
         {"JeuRet", "Retournements", "AideJeuRet.rtf", false, answerButtons()},
         {"JeuSmileys", "Les triplets de Smileys", "AideJeuSmileys.rtf", false, answerButtons(true)},
     };

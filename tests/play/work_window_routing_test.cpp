@@ -9,6 +9,9 @@
 
 #include "games/decoding/jeudeco.h"
 #include "games/decoding/jeumur.h"
+#include "games/products/jeuprcro.h"
+#include "platform/message_box.h"
+#include "play/factory.h"
 #include "platform/recording_graphics.h"
 #include "tests/play/work_window_fixture.h"
 
@@ -244,4 +247,28 @@ TEST_F(RoutingTest, ResizingOrMaximisingKeepsTheWorkingSize) {
     w->Event_Maximize();
     EXPECT_EQ(w->width(), kWorkWidth);
     EXPECT_EQ(w->height(), kWorkHeight);
+}
+
+TEST_F(RoutingTest, ReturnInACrossProductsFieldFactorisesItsNumber) {
+    plat::BoxScript boxes;
+    App().Taille = 4;  // 3x4: the factorisation panel is shown
+    auto w = open("JeuPrCro");
+    Menus::CreateTaiItem("JeuPrCro", 0);
+    Menus::CreateNivItem("JeuPrCro", 1);
+    Jeux::AfficherJeuAlea();
+    auto g = plat::as<Jeux::JeuPrCro>(App().currentjeu);
+    ASSERT_FALSE(g.isNil());
+    w->EditF(2)->setText("360");
+    w->EditF_KeyDown(*w->EditF(2), "7");
+    EXPECT_TRUE(g->astring(2).isNil() || g->astring(2)->text.empty());
+    w->EditF_KeyDown(*w->EditF(2), "\r");
+    ASSERT_FALSE(g->astring(2).isNil());
+    EXPECT_EQ(g->astring(2)->text, "(2^3).(3^2).5");
+    // The same key under another game's key reaches nothing of this class.
+    App().NomJeu = "JeuMurS";
+    w->EditF(3)->setText("12");
+    w->EditF_KeyDown(*w->EditF(3), "\r");
+    EXPECT_TRUE(g->astring(3).isNil() || g->astring(3)->text.empty());
+    Menus::DestroyTaiItem();
+    Menus::DestroyNivItem();
 }
