@@ -144,11 +144,15 @@ public:
     // After each change that the player makes; never after setText.
     std::function<void(TextField&)> onTextChange;
     std::function<void(TextField&)> onMouseEnter;
+    // The field lost the keyboard focus within its window (not when another window comes to the
+    // front or a menu opens).
+    std::function<void(TextField&)> onFocusOut;
 
     // Called by the Qt side.
     bool keyDown(const std::string& key);
     void playerEdited(const std::string& t);
     void mouseEntered();
+    void focusLost();
 
 protected:
     QWidget* makeWidget(QWidget* parent) override;

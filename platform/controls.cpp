@@ -102,6 +102,12 @@ void TextField::mouseEntered() {
     onMouseEnter(*this);
 }
 
+void TextField::focusLost() {
+    if (!onFocusOut) return;
+    auto keep = shared_from_this();
+    onFocusOut(*this);
+}
+
 // ---- progress bar
 
 QWidget* ProgressBar::makeWidget(QWidget* parent) {

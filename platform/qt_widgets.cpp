@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,6 +143,14 @@ void FieldWidget::enterEvent(QEnterEvent* e) {
     if (!owner) return;
     TextField* f = owner;
     guard([&] { f->mouseEntered(); });
+}
+
+void FieldWidget::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // Switching to another window or opening a menu leaves the field where it was.
+    if (!owner || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    TextField* f = owner;
+    guard([&] { f->focusLost(); });
 }
 
 CanvasWidget::CanvasWidget(Canvas* o, QWidget* parent) : QWidget(parent), owner(o) {

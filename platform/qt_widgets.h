@@ -49,6 +49,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 class CanvasWidget : public QWidget {

@@ -1,16 +1,36 @@
 // The base class's operations that reach the game window: verdict box, answer buttons, clean-up.
+#include "platform/message_box.h"
 #include "play/jeu.h"
+#include "play/work_window.h"
 #include "shell/app.h"
 
 namespace Jeux {
 
-// Interim until the game window exists: no box, no buttons.
 void Jeu::bravo() {
-    if (sol2) finished = true;
+    plat::MessageDialog d;
+    d.CautionIcon = true;
+    d.ActionCaption = "OK";
+    if (sol2) {
+        // Drawn solved behind the box; a game built without a window (model tests) has none to draw.
+        if (!App().wnd.isNil()) App().wnd->refresh();
+        finished = true;
+        d.Message = sol1 ? "Félicitations, tout est correct"
+                         : "Félicitations, votre solution est correcte et différente de la mienne!";
+    } else {
+        d.Message = "Désolé, la solution n'est pas correcte";
+    }
+    d.ShowModal();
 }
 
-void Jeu::cacherboutons() {}
+void Jeu::cacherboutons() {
+    for (int64_t i = 0; i <= 2; ++i) App().wnd->RepBut(i)->setVisible(false);
+}
 
-void Jeu::CloseGame() { App().currentjeu = nullptr; }
+void Jeu::CloseGame() {
+    app& a = App();
+    if (a.NomJeu == "JeuPrCro" && a.Taille == 4)
+        for (int64_t i = 0; i <= 6; ++i) a.wnd->EditF(i)->setVisible(false);
+    a.currentjeu = nullptr;
+}
 
 }  // namespace Jeux

@@ -1,0 +1,93 @@
+// The rows of the game keys; a game joins the routing by filling its row's hooks.
+#include "play/game_table.h"
+
+#include "games/decoding/jeudeco.h"
+#include "games/decoding/jeumur.h"
+#include "play/jeu.h"
+
+namespace WorkWindow {
+
+namespace {
+
+// Calls f with the current game as class G, or does nothing when it is of another class
+// (a second game choice may leave a game of the previous key current).
+template <class G, class F>
+auto asGame(F f) {
+    return [f](const GameRef& j, auto&... args) {
+        if (auto g = plat::as<G>(j); !g.isNil()) f(*g, args...);
+    };
+}
+
+// The decoding puzzles: the letters A to D are fields 0 to 3.
+GameHooks decoding(int64_t type) {
+    GameHooks h;
+    h.textChange = asGame<Jeux::JeuDeco>([type](Jeux::JeuDeco& g, plat::TextField& f) {
+        if (f.index() < 0 || f.index() > 3) return;
+        if (auto v = Jeux::JeuDeco::typedValue(type, f.text())) g.transferer(f.index(), *v);
+    });
+    h.focusOut = asGame<Jeux::JeuDeco>([](Jeux::JeuDeco& g, plat::TextField& f) {
+        if (f.index() >= 0 && f.index() <= 3) g.leaveField(f.index());
+    });
+    return h;
+}
+
+// The walls: a brick holds what its field shows, at every change.
+GameHooks wall() {
+    GameHooks h;
+    h.textChange = asGame<Jeux::JeuMur>(
+        [](Jeux::JeuMur& g, plat::TextField& f) { g.setBrickText(f.index(), f.text()); });
+    return h;
+}
+
+GameHooks answerButtons(bool turnClock = false) {
+    GameHooks h;
+    h.answerButtons = true;
+    h.turnClock = turnClock;
+    return h;
+}
+
+GameHooks lattice() {
+    GameHooks h;
+    // The answer field shows "x = ?" until the pointer comes to it.
+    h.mouseEnter = [](plat::TextField& f) { f.setText(""); };
+    return h;
+}
+
+GameHooks means() {
+    GameHooks h;
+    h.textChange = [](const GameRef& g, plat::TextField& f) { g->lirerepo(f.index()); };
+    return h;
+}
+
+}  // namespace
+
+// The drag of the three placement puzzles, Return in "Produits croisés", both push buttons of the
+// lattice and grid-window games and the grid game's answers join with their classes.
+const std::vector<GameRow>& gameRows() {
+    static const std::vector<GameRow> rows = {
+        {"JeuCompTre", "Compléter un  treillis", "AideCompTre.rtf", true, lattice()},
+        {"JeuDecoP", "Décodage de produits", "AideDecoP.rtf", true, decoding(0)},
+        {"JeuDecoS", "Décodage de sommes", "AideDecoS.rtf", true, decoding(1)},
+        {"JeuGril", "Fenêtre sur Grille", "AideFensurGril.rtf", true, {}},
+        {"JeuHexa", "Hexagones", "AideHexas.rtf", true, answerButtons()},
+        {"JeuInterdit", "Le nombre interdit", "AideJeuInterdit.rtf", false, {}},
+        {"JeuJuniper", "Le jeu de Juniper Green", "AideJeuJuniper.rtf", false, {}},
+        {"JeuMoy", "Moyennes arithmétiques", "AideJeuMoy.rtf", true, means()},
+        {"JeuMurP", "Murs multiplicatifs", "AideMurP.rtf", true, wall()},
+        {"JeuMurS", "Murs additifs", "AideMurS.rtf", true, wall()},
+        {"JeuPrCro", "Produits croisés", "AidePrCro.rtf", true, {}},
+        {"JeuPrCub", "Produits en cube", "AidePrCub.rtf", true, {}},
+        {"JeuPrLies", "Produits liés", "AidePrLies.rtf", true, {}},
+        {"JeuRet", "Retournements", "AideJeuRet.rtf", false, answerButtons()},
+        {"JeuSmileys", "Les triplets de Smileys", "AideJeuSmileys.rtf", false, answerButtons(true)},
+    };
+    return rows;
+}
+
+const GameRow* gameRow(const std::string& key) {
+    for (const auto& r : gameRows())
+        if (r.key == key) return &r;
+    return nullptr;
+}
+
+}  // namespace WorkWindow
