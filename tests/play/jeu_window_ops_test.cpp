@@ -1,0 +1,95 @@
+// The base class's window operations: verdict box, hidden answer buttons, clean-up at closing, square test.
+#include <gtest/gtest.h>
+
+#include "platform/message_box.h"
+#include "tests/play/work_window_fixture.h"
+
+using namespace playtest;
+
+namespace {
+class JeuOpsTest : public GameWindowTest {};
+}  // namespace
+
+TEST_F(JeuOpsTest, VerdictBoxTellsTheOutcomeAndRepaintsOnlyARightAnswer) {
+    struct Case {
+        bool sol1, sol2;
+        const char* message;
+        bool repaint;
+    };
+    const Case cases[] = {
+        {true, true, "Félicitations, tout est correct", true},
+        {false, true, "Félicitations, votre solution est correcte et différente de la mienne!", true},
+        {true, false, "Désolé, la solution n'est pas correcte", false},
+        {false, false, "Désolé, la solution n'est pas correcte", false},
+    };
+    auto w = open("JeuMurS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Jeux::finished = false;
+        auto g = standIn();
+        g->sol1 = c.sol1;
+        g->sol2 = c.sol2;
+        const int paints = w->paints;
+        plat::BoxScript boxes;
+        g->bravo();
+        ASSERT_EQ(boxes.count(), 1u);
+        const plat::BoxRecord& r = boxes.boxes()[0];
+        EXPECT_TRUE(r.dialog);
+        EXPECT_EQ(r.text, c.message);
+        EXPECT_EQ(r.explanation, "");
+        EXPECT_TRUE(r.caution);
+        EXPECT_EQ(r.buttons, std::vector<std::string>{"OK"});
+        EXPECT_EQ(w->paints > paints, c.repaint);
+        EXPECT_EQ(Jeux::finished, c.repaint);
+        EXPECT_EQ(g->sol1, c.sol1);
+        EXPECT_EQ(g->sol2, c.sol2);
+    }
+}
+
+TEST_F(JeuOpsTest, WrongAnswerLeavesFinishedAsItWas) {
+    open("JeuMurS");
+    auto g = standIn();
+    Jeux::finished = true;
+    plat::BoxScript boxes;
+    g->bravo();
+    EXPECT_TRUE(Jeux::finished);
+}
+
+TEST_F(JeuOpsTest, HidingTheAnswerButtons) {
+    auto w = open("JeuSmileys");
+    for (int64_t i = 0; i <= 2; ++i) w->RepBut(i)->setVisible(true);
+    standIn()->cacherboutons();
+    for (int64_t i = 0; i <= 2; ++i) EXPECT_FALSE(w->RepBut(i)->visible());
+}
+
+TEST_F(JeuOpsTest, CleanUpHidesTheFactorFieldsOfTheLargeCrossProductsOnly) {
+    struct Case {
+        const char* key;
+        int64_t size;
+        bool hidesFirstSeven;
+    };
+    for (const Case& c : {Case{"JeuPrCro", 4, true}, Case{"JeuPrCro", 3, false}, Case{"JeuMurS", 4, false}}) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.size));
+        auto w = open(c.key);
+        App().Taille = c.size;
+        for (int64_t i = 0; i <= 15; ++i) w->EditF(i)->setVisible(true);
+        auto g = standIn();
+        g->taille = 4;  // the game's own copy is not what decides
+        g->CloseGame();
+        for (int64_t i = 0; i <= 15; ++i) EXPECT_EQ(w->EditF(i)->visible(), !(c.hidesFirstSeven && i <= 6)) << i;
+        EXPECT_TRUE(App().currentjeu.isNil());
+        w->close();
+    }
+}
+
+TEST(PointInSquare, AllFourBoundsIncluded) {
+    playtest::StandIn g;
+    struct Case {
+        int64_t x, y;
+        bool inside;
+    };
+    for (const Case& c : {Case{10, 20, true}, Case{54, 64, true}, Case{30, 40, true}, Case{9, 20, false},
+                          Case{55, 30, false}, Case{20, 19, false}, Case{20, 65, false}}) {
+        EXPECT_EQ(g.PointInSquare(c.x, c.y, 10, 20, 44), c.inside) << c.x << "," << c.y;
+    }
+}
