@@ -92,7 +92,10 @@ public:
     // the text is to be ignored (a lone "-" in the sums puzzle).
     static std::optional<int64_t> typedValue(int64_t type, const std::string& text);
 
-    // The board (layout, paint, DrawABCD) comes with the boards, in jeudeco_board.cpp.
+    // The board (jeudeco_board.cpp): grids, result lines, answer fields and labels.
+    void layout() override;
+    void paint(plat::Graphics& g) override;
+    void DrawABCD(plat::Graphics& g);
 
 protected:
     // Shows a message box with one "OK" button.

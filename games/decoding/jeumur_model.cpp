@@ -111,7 +111,11 @@ void JeuMur::clearAnswers() {
 
 void JeuMur::Reset() {
     clearAnswers();
-    if (attached_) requestRepaint();
+    if (!attached_) return;
+    // Written now as well as by the repaint: a window that is not shown does not paint, and its
+    // fields must not keep another wall's bricks.
+    writeFields();
+    requestRepaint();
 }
 
 void JeuMur::setBrickText(int64_t i, const std::string& text) {
