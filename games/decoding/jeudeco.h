@@ -35,7 +35,8 @@ BoardGeometry boardGeometry(int64_t n, int64_t largeur, double coeff);
 
 class JeuDeco : public Jeu {
 public:
-    // ModelOnly builds the puzzle and the answer state without touching the window, boards or menus.
+    // ModelOnly builds the puzzle and the answer state without touching the window, boards or menus;
+    // OnWindow falls back to it when no game window is open.
     enum class Mode { OnWindow, ModelOnly };
 
     // What a value for a letter calls for.

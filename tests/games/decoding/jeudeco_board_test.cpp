@@ -60,7 +60,7 @@ protected:
     // Products, 3 x 3, level 3: A = 2, B = 3, C = 5, D = 7 on the grid
     //   A B C / D A B / C D A   (rows 30, 42, 70; columns 70, 42, 30).
     plat::Ref<JeuDeco> startKnown(int64_t width = 1440) {
-        openWindow(width, 900);
+        openWindow("JeuDecoP", width, 900);
         App().Taille = 3;
         App().niveau = 3;
         App().r->Script({2, 3, 5, 7, 0, 1, 2, 3, 0, 1, 2, 3, 0});
@@ -84,7 +84,7 @@ TEST_F(DecoBoardTest, FieldsStandUnderTheLetterGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " size " << c.size << " width " << c.width);
-        openWindow(c.width, 800);
+        openWindow(c.type == 0 ? "JeuDecoP" : "JeuDecoS", c.width, 800);
         App().Taille = c.size;
         App().niveau = 5;
         // A field left read-only and written by an earlier game is made an answer field again.
@@ -107,7 +107,6 @@ TEST_F(DecoBoardTest, FieldsStandUnderTheLetterGrid) {
             EXPECT_EQ(f->alignment(), plat::TextAlign::Center);
             EXPECT_EQ(f->text(), "");
         }
-        plat::Window::closeAll();
     }
 }
 
@@ -189,4 +188,18 @@ TEST_F(DecoBoardTest, RecommencerReturnsToTheStartState) {
     EXPECT_EQ(b.rowResults, start.rowResults);
     EXPECT_TRUE(b.values.empty());
     EXPECT_TRUE(takeBoxes().empty());
+}
+
+TEST_F(DecoBoardTest, WithoutAGameWindowOnlyThePuzzleIsBuilt) {
+    App().wwidth = 1440;
+    App().hheight = 900;
+    auto g = plat::makeRef<JeuDeco>(1);
+    App().currentjeu = g;
+    g->transferer(0, 3);
+    EXPECT_EQ(g->rep(0), 3);
+    g->Reset();
+    plat::RecordingGraphics rec(1440, 900);
+    g->paint(rec);
+    EXPECT_TRUE(rec.calls().empty());
+    EXPECT_TRUE(g->G1.isNil());
 }

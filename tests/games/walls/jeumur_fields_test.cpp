@@ -15,8 +15,9 @@ namespace {
 
 class WallWindowTest : public gametest::GameWindowTest {
 protected:
+    static std::string key(int64_t type) { return type == 1 ? "JeuMurS" : "JeuMurP"; }
     plat::Ref<JeuMur> startWall(int64_t type, int64_t n, std::deque<double> draws) {
-        openWindow(1000, 700);
+        if (App().wnd.isNil() || App().NomJeu != key(type)) openWindow(key(type), 1000, 700);
         App().Taille = n;
         App().r->Script(draws);
         return start<JeuMur>(type);
@@ -46,7 +47,7 @@ TEST_F(WallWindowTest, BricksRiseFromMidHeightCentredOnTheWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Bricks left over from a bigger wall: texts, read-only red fields, all sixteen shown.
-        openWindow(1000, 700);
+        openWindow(key(c.type), 1000, 700);
         for (int64_t i = 0; i <= 15; ++i) {
             field(i)->setText("77");
             field(i)->setReadOnly(true);
@@ -76,7 +77,6 @@ TEST_F(WallWindowTest, BricksRiseFromMidHeightCentredOnTheWidth) {
             EXPECT_EQ(f->textColor(), given ? 0xFF0000u : 0x000000u);
             EXPECT_EQ(f->text(), c.shown[static_cast<size_t>(i)]);
         }
-        plat::Window::closeAll();
     }
 }
 
@@ -109,4 +109,17 @@ TEST_F(WallWindowTest, RecommencerKeepsTheGivenBricksAndEmptiesTheOthers) {
         EXPECT_EQ(m->isEmpty(i), !m->isGiven(i)) << i;
         EXPECT_EQ(m->resu(i), std::stoll(typed[static_cast<size_t>(i)])) << i;
     }
+}
+
+TEST_F(WallWindowTest, WithoutAGameWindowOnlyTheWallIsBuilt) {
+    App().wwidth = 1000;
+    App().hheight = 700;
+    App().Taille = 4;
+    auto m = plat::makeRef<JeuMur>(1);
+    EXPECT_EQ(m->ndat, 9);
+    m->setBrickText(0, "5");
+    m->Valider();
+    EXPECT_FALSE(m->sol2);
+    m->Reset();
+    EXPECT_TRUE(m->isEmpty(0) != m->isGiven(0));
 }

@@ -1,0 +1,210 @@
+// The game window's opening, titles, commands shown, menu commands, help documents and closing sequence.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/guard.h"
+#include "platform/message_box.h"
+#include "play/game_table.h"
+#include "play/hw2.h"
+#include "shell/main_window.h"
+#include "shell/menubars.h"
+#include "tests/play/work_window_fixture.h"
+
+using namespace playtest;
+
+namespace {
+
+class MenusTest : public GameWindowTest {};
+
+struct KeyCase {
+    const char* key;
+    const char* title;
+    const char* help;
+    bool fullMenu;
+};
+
+const KeyCase kKeys[] = {
+    {"JeuHexa", "Hexagones", "AideHexas.rtf", true},
+    {"JeuDecoP", "Décodage de produits", "AideDecoP.rtf", true},
+    {"JeuDecoS", "Décodage de sommes", "AideDecoS.rtf", true},
+    {"JeuPrCro", "Produits croisés", "AidePrCro.rtf", true},
+    {"JeuPrCub", "Produits en cube", "AidePrCub.rtf", true},
+    {"JeuPrLies", "Produits liés", "AidePrLies.rtf", true},
+    {"JeuCompTre", "Compléter un  treillis", "AideCompTre.rtf", true},
+    {"JeuMurS", "Murs additifs", "AideMurS.rtf", true},
+    {"JeuMurP", "Murs multiplicatifs", "AideMurP.rtf", true},
+    {"JeuInterdit", "Le nombre interdit", "AideJeuInterdit.rtf", false},
+    {"JeuJuniper", "Le jeu de Juniper Green", "AideJeuJuniper.rtf", false},
+    {"JeuRet", "Retournements", "AideJeuRet.rtf", false},
+    {"JeuSmileys", "Les triplets de Smileys", "AideJeuSmileys.rtf", false},
+    {"JeuMoy", "Moyennes arithmétiques", "AideJeuMoy.rtf", true},
+    {"JeuGril", "Fenêtre sur Grille", "AideFensurGril.rtf", true},
+};
+
+plat::Ref<plat::MenuItem> item(const std::string& name) { return WorkBar::WorkBar()->child(name); }
+
+std::vector<plat::Ref<plat::Window>> openFigures() {
+    std::vector<plat::Ref<plat::Window>> out;
+    for (const auto& w : plat::Window::openWindows())
+        if (!plat::as<HW2::HW2>(w).isNil()) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MenusTest, EachGameKeyGivesItsTitleCommandsAndHelpDocument) {
+    ASSERT_EQ(WorkWindow::gameRows().size(), std::size(kKeys));
+    plat::DocumentRecorder docs;
+    for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(c.key);
+        auto w = open(c.key);
+        EXPECT_EQ(w->title(), c.title);
+        w->prepareMenus();
+        EXPECT_EQ(item("JeuValider")->visible(), c.fullMenu);
+        EXPECT_EQ(item("JeuRecommencer")->visible(), c.fullMenu);
+        EXPECT_TRUE(item("JeuNouveau")->visible());
+        EXPECT_TRUE(item("CloseGame")->visible());
+        EXPECT_TRUE(item("HelpMenu")->visible());
+        EXPECT_TRUE(item("HelpMenu")->enabled());
+
+        EXPECT_TRUE(w->chooseMenuItem(item("Afficher")));  // before any puzzle
+        ASSERT_FALSE(docs.opened().empty());
+        EXPECT_EQ(docs.opened().back(), plat::resourceFile(c.help));
+        EXPECT_NE(docs.opened().back(), "");
+        EXPECT_EQ(App().hw1.isNil(), std::string(c.key) != "JeuGril");
+        w->close();
+    }
+}
+
+TEST_F(MenusTest, OpeningMaximisesToTheWorkingSizeWithoutAGame) {
+    auto w = open("JeuMurS");
+    EXPECT_EQ(w->width(), kWorkWidth);
+    EXPECT_EQ(w->height(), kWorkHeight);
+    EXPECT_TRUE(App().currentjeu.isNil());
+    EXPECT_EQ(w->backgroundColor(), WorkWindow::PlayAreaGreen);
+}
+
+TEST_F(MenusTest, ValiderAndRecommencerActOnTheCurrentGameOnly) {
+    auto w = open("JeuMurS");
+    EXPECT_TRUE(w->chooseMenuItem(item("JeuValider")));  // no game: nothing
+    EXPECT_TRUE(w->chooseMenuItem(item("JeuRecommencer")));
+    auto g = standIn();
+    w->EditF(1)->setVisible(true);
+    w->EditF(1)->setFocus();
+    w->chooseMenuItem(item("JeuValider"));
+    EXPECT_FALSE(w->EditF(1)->hasFocus());
+    w->chooseMenuItem(item("JeuRecommencer"));
+    std::vector<std::string> seen;
+    for (const auto& c : g->calls)
+        if (c != "paint") seen.push_back(c);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Valider", "Reset"}));
+}
+
+TEST_F(MenusTest, NouveauReplacesTheCurrentGame) {
+    plat::BoxScript boxes;
+    auto w = open("JeuMurP");
+    auto old = standIn();
+    w->chooseMenuItem(item("JeuNouveau"));
+    EXPECT_NE(App().currentjeu.get(), old.get());
+    EXPECT_FALSE(App().currentjeu.isNil());
+}
+
+TEST_F(MenusTest, ClosingReleasesEverythingTheGameHeld) {
+    auto home = MainWindow::MainWindow();
+    home->hide();
+    auto bar = MainMenu::MainMenu();
+    const int64_t barCount = bar->count();
+    // Four game-choice menus in front of "A propos", as the home window builds them.
+    std::vector<plat::Ref<plat::MenuItem>> choice;
+    for (int i = 0; i < 4; ++i) {
+        choice.push_back(Menus::fixedItem("Choice" + std::to_string(i), "Choix"));
+        bar->insert(i, choice.back());
+    }
+
+    plat::DocumentRecorder docs;
+    auto w = open("JeuGril");
+    auto g = standIn();
+    Menus::TailleMenu = plat::makeRef<plat::MenuItem>("Taille");
+    Menus::NivMenu = plat::makeRef<plat::MenuItem>("Niveau");
+    w->chooseMenuItem(item("Afficher"));
+    auto figures = App().hw1;
+    ASSERT_FALSE(figures.isNil());
+    w->PushButton1()->setVisible(true);
+
+    const int errors = plat::unhandledCount();
+    EXPECT_TRUE(w->chooseMenuItem(item("CloseGame")));
+    EXPECT_EQ(plat::unhandledCount(), errors);
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_FALSE(w->PushButton1()->visible());
+    EXPECT_FALSE(w->PushButton2()->visible());
+    EXPECT_FALSE(w->Timer1()->enabled());
+    EXPECT_TRUE(App().currentjeu.isNil());
+    EXPECT_EQ(g.use_count(), 1);
+    EXPECT_TRUE(Menus::TailleMenu.isNil());
+    EXPECT_TRUE(Menus::NivMenu.isNil());
+    EXPECT_TRUE(figures->isClosed());
+    EXPECT_TRUE(App().hw1.isNil());
+    for (const auto& m : choice) EXPECT_EQ(m->parent(), nullptr);
+    EXPECT_EQ(bar->item(bar->count() - 1)->name(), "AproposMenu");
+    EXPECT_LE(bar->count(), barCount + 4);
+    EXPECT_TRUE(home->visible());
+    EXPECT_EQ(App().wnd.get(), w.get());  // kept until the next game choice
+    EXPECT_EQ(App().NomJeu, "JeuGril");
+}
+
+TEST_F(MenusTest, ClosingWithNothingToReleaseStillBringsTheHomeWindowBack) {
+    auto w = open("JeuSmileys");
+    const int errors = plat::unhandledCount();
+    w->topWidget()->close();  // the close box
+    EXPECT_EQ(plat::unhandledCount(), errors);
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_FALSE(w->Timer1()->enabled());
+    auto home = MainWindow::MainWindow();
+    EXPECT_TRUE(home->visible());
+}
+
+TEST_F(MenusTest, SecondFiguresWindowIsClosedWithTheGameAndTheFirstStays) {
+    plat::DocumentRecorder docs;
+    auto w = open("JeuGril");
+    w->chooseMenuItem(item("Afficher"));
+    auto first = App().hw1;
+    w->chooseMenuItem(item("Afficher"));
+    auto second = App().hw1;
+    ASSERT_NE(first.get(), second.get());
+    EXPECT_EQ(docs.opened().size(), 2u);
+    EXPECT_EQ(openFigures().size(), 2u);
+    w->close();
+    EXPECT_FALSE(first->isClosed());
+    EXPECT_TRUE(second->isClosed());
+    EXPECT_TRUE(App().hw1.isNil());
+}
+
+TEST_F(MenusTest, ClosedSmileyWindowTicksNoMore) {
+    auto w = open("JeuSmileys");
+    auto g = standIn();
+    w->close();
+    App().currentjeu = g;  // even a game made current again is not reached
+    w->ProgressBar1()->setValue(999);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Timer1()->enabled());
+    EXPECT_EQ(std::count(g->calls.begin(), g->calls.end(), "passer"), 0);
+}
+
+TEST_F(MenusTest, HomeWindowClosingTakesTheGameWindowWithItAndIsNotShownAgain) {
+    struct ClosingHome : MainWindow::MainWindow {
+        void Event_Close() override {
+            if (!App().wnd.isNil()) App().wnd->close();
+        }
+    };
+    auto home = plat::Window::create<ClosingHome>();
+    auto w = open("JeuMurS");
+    standIn();
+    home->close();
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_TRUE(App().currentjeu.isNil());
+    EXPECT_TRUE(plat::Window::openWindows().empty());
+}
