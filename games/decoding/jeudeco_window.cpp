@@ -13,8 +13,10 @@ namespace Jeux {
 
 void JeuDeco::attachToWindow() {
     if (mode_ == Mode::ModelOnly) return;
-    Menus::CocherTailleMenu("JeuDeco", taille - 3);
-    Menus::CocherNiveauMenu("JeuDeco", Niveau - 3);
+    // The marks belong to the size and level menus that choosing the game put in the game
+    // menubar; a game window opened some other way has no marks to move.
+    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu("JeuDeco", taille - 3);
+    if (!Menus::NivMenu.isNil()) Menus::CocherNiveauMenu("JeuDeco", Niveau - 3);
     layout();
 }
 

@@ -7,7 +7,11 @@
 
 namespace Jeux {
 
-void JeuMur::attachToWindow() { Menus::CocherTailleMenu(type == 1 ? "JeuMurS" : "JeuMurP", taille - 3); }
+// The mark belongs to the size menu that choosing the game put in the game menubar; a game window
+// opened some other way has no mark to move.
+void JeuMur::attachToWindow() {
+    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu(type == 1 ? "JeuMurS" : "JeuMurP", taille - 3);
+}
 
 void JeuMur::placeFields() {
     auto& wnd = App().wnd;

@@ -1,7 +1,9 @@
 // Size and level menus: building and removal, the check-mark groups, and what choosing an item does.
 #include <gtest/gtest.h>
 
+#include "platform/message_box.h"
 #include "play/jeu.h"
+#include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menubars.h"
 #include "shell/menus.h"
@@ -125,16 +127,18 @@ TEST_F(OptionMenus, ItemsStoreIndexPlusThreeAndRestartExactlyTheListedGames) {
         {"JeuMoy", true, true},       {"JeuMoy", false, true},      {"JeuGril", false, false},
         {"JeuInterdit", false, true}, {"JeuSmileys", false, true},
     };
+    // The games that exist are really built: they need the game window and answer no box.
+    plat::BoxScript boxes;
+    App().wnd = plat::Window::create<WorkWindow::WorkWindow>();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.size ? " size" : " level"));
         shelltest::clearSharedMenus();
         app& a = App();
         a.NomJeu = c.key;
         a.Taille = a.niveau = -1;
-        if (c.size)
-            Menus::CreateTaiItem(c.key, 0);
-        else
-            Menus::CreateNivItem(c.key, 0);
+        // Both menus, as choosing the game builds them: a game marks each of its menus.
+        Menus::CreateTaiItem(c.key, 0);
+        Menus::CreateNivItem(c.key, Menus::TailleMenu.isNil() ? 0 : 1);
         // The factory always drops the game it finds, so a kept stand-in shows it did not run.
         auto standIn = plat::makeRef<Jeux::Jeu>();
         a.currentjeu = standIn;
