@@ -16,10 +16,13 @@ struct SoakGame {
 // A game joins the soak with its row.
 inline const std::vector<SoakGame>& soakGames() {
     static const std::vector<SoakGame> games = {
+        {"JeuCompTre", "Compléter un treillis", 3, 0},
         {"JeuDecoP", "Décodage de produits", 3, 3},
         {"JeuDecoS", "Décodage de sommes", 3, 3},
         {"JeuMurP", "Murs multiplicatifs", 2, 0},
         {"JeuMurS", "Murs additifs", 3, 0},
+        {"JeuMoy", "Moyennes arithmétiques", 2, 3},
+        {"JeuGril", "Fenêtre sur grille", 0, 2},
     };
     return games;
 }

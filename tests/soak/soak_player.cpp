@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -12,13 +13,11 @@
 #include "platform/guard.h"
 #include "platform/menu_item.h"
 #include "platform/screens.h"
-#include "play/factory.h"
 #include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
 #include "shell/menubars.h"
-#include "shell/menus.h"
 
 namespace soak {
 
@@ -46,6 +45,23 @@ void send(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons hel
     Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent ev(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &ev);
+}
+
+// Typed key by key; a character with no key of its own (an accent) comes as its text alone.
+void typeText(QWidget* w, const std::string& text) {
+    QPointer<QWidget> alive = w;
+    for (QChar ch : QString::fromStdString(text)) {
+        if (!alive) return;
+        if (ch.unicode() < 128) {
+            QTest::keyClick(w, static_cast<char>(ch.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        if (!alive) return;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 // What players type: numbers of every shape, separators, letters, blanks, numbers far too long.
@@ -110,20 +126,13 @@ bool SoakPlayer::checkReports() {
 void SoakPlayer::openGame() {
     plat::Ref<class MainWindow::MainWindow> home;
     plat::guard([&] { home = MainWindow::MainWindow(); });
-    if (itemWithCaption(MainMenu::MainMenu(), game_.caption).isNil()) plat::guard([] { Menus::CreateMainMenu(); });
     plat::Ref<plat::MenuItem> item = itemWithCaption(MainMenu::MainMenu(), game_.caption);
-    note("choose game \"" + game_.caption + "\"");
-    if (!item.isNil() && !home.isNil()) {
-        plat::guard([&] { home->chooseMenuItem(item); });
-    } else {
-        // The game-choice menus are not built yet: the same steps by hand.
-        plat::guard([&] {
-            App().NomJeu = game_.key;
-            App().wnd = plat::Window::create<WorkWindow::WorkWindow>();
-            Menus::CreateTaiItem(game_.key, 0);
-            Menus::CreateNivItem(game_.key, game_.sizes > 0 ? 1 : 0);
-        });
+    if (home.isNil() || item.isNil()) {
+        failure_ = "no game-choice item \"" + game_.caption + "\" in the home window";
+        return;
     }
+    note("choose game \"" + game_.caption + "\"");
+    plat::guard([&] { home->chooseMenuItem(item); });
     wnd_ = App().wnd;
     settle();
 }
@@ -143,19 +152,7 @@ void SoakPlayer::choose(const std::string& itemName) {
     plat::guard([&] { wnd_->chooseMenuItem(item); });
 }
 
-void SoakPlayer::chooseOption(const char* prefix, int64_t index) {
-    const std::string name = prefix + std::to_string(index);
-    if (!WorkBar::WorkBar()->child(name).isNil()) {
-        choose(name);
-        return;
-    }
-    // The size and level menus are not built yet: what their items do.
-    note(std::string("option ") + name + " by hand");
-    plat::guard([&] {
-        (std::string(prefix) == "Tai" ? App().Taille : App().niveau) = index + 3;
-        Jeux::AfficherJeuAlea();
-    });
-}
+void SoakPlayer::chooseOption(const char* prefix, int64_t index) { choose(prefix + std::to_string(index)); }
 
 void SoakPlayer::play(int64_t events) {
     openGame();
@@ -165,11 +162,13 @@ void SoakPlayer::play(int64_t events) {
         if (wnd_.isNil() || !wnd_->isOpen()) openGame();
         if (game_.levels > 0) chooseOption("Niv", round % levels);
         if (game_.sizes > 0) chooseOption("Tai", round / levels);
-        if (game_.sizes == 0 && game_.levels == 0) choose("JeuNouveau");
+        // A level item alone may leave the board as it is until "Nouveau".
+        if (game_.sizes == 0) choose("JeuNouveau");
         settle();
         const int64_t until = events * (round + 1) / rounds;
         while (sent_ < until && !checkReports()) {
             if (wnd_.isNil() || !wnd_->isOpen()) openGame();
+            if (failed()) return;
             randomEvent();
             settle();
         }
@@ -248,7 +247,7 @@ void SoakPlayer::typeIntoField() {
         if (kind < 7) {
             std::string t = token();
             note("type \"" + t + "\" into " + which);
-            QTest::keyClicks(widget, QString::fromStdString(t));
+            typeText(widget, t);
         } else {
             static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab,
                                            Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Escape, Qt::Key_Enter};

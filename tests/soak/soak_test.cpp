@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -32,6 +33,10 @@ struct SoakCase {
     size_t game;
     int part;
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) {
+    *os << soak::soakGames().at(c.game).key << " part " << c.part;
+}
 
 class Soak : public ::testing::TestWithParam<SoakCase> {};
 
