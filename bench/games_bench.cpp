@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -120,12 +119,21 @@ void BM_Paint(benchmark::State& state, BenchGame g) {
     recordPeakMemory(state);
 }
 
-// One press and its release at points spread over the window, with the repaints they ask for.
+// One press and its release with the repaints they ask for, at the points where the game takes
+// the press (found on a 16-pixel grid); a game that takes none is pressed all over the window.
 void BM_PressRelease(benchmark::State& state, BenchGame g) {
     Session s(g);
-    std::mt19937_64 rng(7);
-    std::vector<std::pair<int64_t, int64_t>> points;
-    for (int i = 0; i < 256; ++i) points.emplace_back(rng() % kWidth, rng() % kHeight);
+    std::vector<std::pair<int64_t, int64_t>> taken, all;
+    for (int64_t y = 8; y < kHeight; y += 16)
+        for (int64_t x = 8; x < kWidth; x += 16) {
+            all.emplace_back(x, y);
+            if (s.window().mouseDownAt(x, y)) {
+                s.window().mouseUpAt(x, y);
+                taken.emplace_back(x, y);
+            }
+        }
+    const auto& points = taken.empty() ? all : taken;
+    state.counters["points_taken"] = static_cast<double>(taken.size());
     size_t i = 0;
     for (auto _ : state) {
         auto [x, y] = points[i++ % points.size()];
