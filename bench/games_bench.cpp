@@ -1,0 +1,156 @@
+// Speed of each game in its largest size and hardest level: a new puzzle, one paint, one press and release.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/painter_graphics.h"
+#include "platform/screens.h"
+#include "play/factory.h"
+#include "play/jeu.h"
+#include "play/work_window.h"
+#include "shell/app.h"
+#include "shell/menus.h"
+
+namespace {
+
+struct BenchGame {
+    const char* key;
+    int64_t taille;  // option value of its largest size
+    int64_t niveau;  // option value of its hardest level
+};
+
+// A game joins with its row.
+const BenchGame kGames[] = {
+    {"JeuCompTre", 5, 3},
+    {"JeuDecoP", 5, 5},
+    {"JeuDecoS", 5, 5},
+    {"JeuMurP", 4, 3},
+    {"JeuMurS", 5, 3},
+    {"JeuMoy", 4, 5},
+    {"JeuGril", 3, 4},
+};
+
+constexpr int kWidth = 1440, kHeight = 900;
+
+// Qt's offscreen platform, made once for the whole run.
+void ensureQt() {
+    static QApplication* qapp = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "ludorix_bench";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)qapp;
+}
+
+// The program as a player leaves it: started on a 1440 x 900 screen, the game window open for the
+// game with its menus, options at their largest, a first puzzle on the board.
+class Session {
+public:
+    explicit Session(const BenchGame& g) : screens_({{0, 0, kWidth, kHeight}}) {
+        ensureQt();
+        plat::Window::closeAll();
+        resetAppForTests();
+        App().Event_Open();
+        App().r->Seed(20240601);
+        App().NomJeu = g.key;
+        App().wnd = plat::Window::create<WorkWindow::WorkWindow>();
+        Menus::CreateTaiItem(g.key, 0);
+        Menus::CreateNivItem(g.key, 1);
+        App().Taille = g.taille;
+        App().niveau = g.niveau;
+        Jeux::AfficherJeuAlea();
+        QCoreApplication::processEvents();
+    }
+    ~Session() {
+        plat::Window::closeAll();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetAppForTests();
+    }
+    WorkWindow::WorkWindow& window() { return *App().wnd; }
+
+private:
+    plat::FakeScreens screens_;
+    plat::BoxScript boxes_;
+    plat::DocumentRecorder documents_;
+};
+
+void recordPeakMemory(benchmark::State& state) {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    state.counters["peak_MB"] = static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+// The factory's whole work for "Nouveau"; the window is hidden so that its repaint is left out
+// (the paint is measured on its own).
+void BM_NewPuzzle(benchmark::State& state, BenchGame g) {
+    Session s(g);
+    if (App().currentjeu.isNil()) state.SkipWithError("the factory built no puzzle");
+    s.window().hide();
+    for (auto _ : state) {
+        Jeux::AfficherJeuAlea();
+        benchmark::DoNotOptimize(App().currentjeu.get());
+    }
+    recordPeakMemory(state);
+}
+
+// What the game window draws in one paint, into a 1440 x 900 image.
+void BM_Paint(benchmark::State& state, BenchGame g) {
+    Session s(g);
+    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    plat::PainterGraphics graphics(p, kWidth, kHeight);
+    for (auto _ : state) {
+        p.fillRect(0, 0, kWidth, kHeight, QColor::fromRgb(WorkWindow::PlayAreaGreen));
+        s.window().paintSurface(graphics);
+    }
+    p.end();
+    recordPeakMemory(state);
+}
+
+// One press and its release with the repaints they ask for, at the points where the game takes
+// the press (found on a 16-pixel grid); a game that takes none is pressed all over the window.
+void BM_PressRelease(benchmark::State& state, BenchGame g) {
+    Session s(g);
+    std::vector<std::pair<int64_t, int64_t>> taken, all;
+    for (int64_t y = 8; y < kHeight; y += 16)
+        for (int64_t x = 8; x < kWidth; x += 16) {
+            all.emplace_back(x, y);
+            if (s.window().mouseDownAt(x, y)) {
+                s.window().mouseUpAt(x, y);
+                taken.emplace_back(x, y);
+            }
+        }
+    const auto& points = taken.empty() ? all : taken;
+    state.counters["points_taken"] = static_cast<double>(taken.size());
+    size_t i = 0;
+    for (auto _ : state) {
+        auto [x, y] = points[i++ % points.size()];
+        if (s.window().mouseDownAt(x, y)) s.window().mouseUpAt(x, y);
+    }
+    recordPeakMemory(state);
+}
+
+const bool registered = [] {
+    for (const BenchGame& g : kGames) {
+        const std::string key = g.key;
+        benchmark::RegisterBenchmark(("NewPuzzle/" + key).c_str(), BM_NewPuzzle, g)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Paint1440x900/" + key).c_str(), BM_Paint, g)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("PressRelease/" + key).c_str(), BM_PressRelease, g)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
