@@ -36,6 +36,11 @@ const BenchGame kGames[] = {
     {"JeuMurS", 5, 3},
     {"JeuMoy", 4, 5},
     {"JeuGril", 3, 4},
+    {"JeuHexa", 5, 3},
+    {"JeuRet", 5, 3},
+    {"JeuPrCro", 4, 4},
+    {"JeuPrCub", 5, 4},
+    {"JeuPrLies", 5, 4},
 };
 
 constexpr int kWidth = 1440, kHeight = 900;

@@ -23,6 +23,11 @@ inline const std::vector<SoakGame>& soakGames() {
         {"JeuMurS", "Murs additifs", 3, 0},
         {"JeuMoy", "Moyennes arithmétiques", 2, 3},
         {"JeuGril", "Fenêtre sur grille", 0, 2},
+        {"JeuHexa", "Hexagones", 3, 0},
+        {"JeuRet", "Retournements", 3, 0},
+        {"JeuPrCro", "Produits croisés", 2, 2},
+        {"JeuPrCub", "Produits en cube", 3, 2},
+        {"JeuPrLies", "Produits liés", 3, 2},
     };
     return games;
 }
