@@ -28,7 +28,7 @@ inline bool isTriplet(int64_t a, int64_t b, int64_t c) {
 }
 
 class SmileysTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override { start(1440, 900); }
     void TearDown() override {
         closeEverything();
