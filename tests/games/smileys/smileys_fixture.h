@@ -7,17 +7,34 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "games/smileys/jeusmileys.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
+#include "platform/recording_graphics.h"
 #include "platform/window.h"
 #include "play/jeux_state.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
 namespace smileystest {
+
+// The game window, keeping the texts of every paint instead of drawing them.
+class RecordingWindow : public WorkWindow::WorkWindow {
+public:
+    std::vector<std::vector<std::string>> paints;
+    void Event_Paint(plat::Graphics&) override {
+        plat::RecordingGraphics rec(width(), height());
+        WorkWindow::Event_Paint(rec);
+        std::vector<std::string> texts;
+        for (const auto& d : rec.drawnShapes())
+            if (d.shape->kind() == plat::Shape2D::Kind::Text)
+                texts.push_back(static_cast<const plat::TextShape*>(d.shape)->text);
+        paints.push_back(texts);
+    }
+};
 
 // Independent triplet rule: three base-3 digits are all equal or all different exactly when
 // their sum is a multiple of 3.
@@ -45,7 +62,7 @@ public:
         App().NomJeu = "JeuSmileys";
         App().niveau = 0;
         Jeux::finished = false;
-        wnd = plat::Window::create<WorkWindow::WorkWindow>();
+        wnd = plat::Window::create<RecordingWindow>();
         App().wnd = wnd;
         QCoreApplication::processEvents();
     }
@@ -102,7 +119,7 @@ public:
     }
 
     plat::BoxScript boxes;
-    plat::Ref<WorkWindow::WorkWindow> wnd;
+    plat::Ref<RecordingWindow> wnd;
 };
 
 }  // namespace smileystest
