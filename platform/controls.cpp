@@ -15,7 +15,8 @@ namespace {
 QFont fontOf(const FontValues& v) {
     QFont f = QApplication::font();
     if (!v.family.empty() && v.family != "System") f.setFamily(QString::fromStdString(v.family));
-    if (v.size > 0) f.setPointSizeF(v.size);
+    // Sizes are pixels, like every other length the games give.
+    if (v.size > 0) f.setPixelSize(std::max(1, static_cast<int>(v.size + 0.5)));
     f.setBold(v.bold);
     f.setItalic(v.italic);
     return f;

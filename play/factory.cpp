@@ -7,6 +7,11 @@
 
 #include "games/decoding/jeudeco.h"
 #include "games/decoding/jeumur.h"
+#include "games/lattice/jeucomptre.h"
+#include "games/logic/jeuhexa.h"
+#include "games/logic/jeuret.h"
+#include "games/means_grid/jeugril.h"
+#include "games/means_grid/jeumoy.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -18,10 +23,15 @@ using Maker = std::function<plat::Ref<Jeu>()>;
 
 // One row per game key; a game joins with its row.
 const std::pair<const char*, Maker> kGames[] = {
+    {"JeuCompTre", [] { return plat::Ref<Jeu>(plat::makeRef<JeuCompTre>(App().Taille)); }},
     {"JeuDecoP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuDeco>(0)); }},
     {"JeuDecoS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuDeco>(1)); }},
     {"JeuMurP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(0)); }},
     {"JeuMurS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(1)); }},
+    {"JeuHexa", [] { return plat::Ref<Jeu>(JeuHexa::Nouveau()); }},
+    {"JeuRet", [] { return plat::Ref<Jeu>(JeuRet::Nouveau()); }},
+    {"JeuMoy", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMoy>()); }},
+    {"JeuGril", [] { return plat::Ref<Jeu>(plat::makeRef<JeuGril>()); }},
 };
 
 }  // namespace

@@ -3,7 +3,11 @@
 
 #include "games/decoding/jeudeco.h"
 #include "games/decoding/jeumur.h"
+#include "games/lattice/jeucomptre.h"
+#include "games/means_grid/jeugril.h"
 #include "play/jeu.h"
+#include "play/work_window.h"
+#include "shell/app.h"
 
 namespace WorkWindow {
 
@@ -50,12 +54,30 @@ GameHooks lattice() {
     GameHooks h;
     // The answer field shows "x = ?" until the pointer comes to it.
     h.mouseEnter = [](plat::TextField& f) { f.setText(""); };
+    // The lattice reveals one more node and repaints itself.
+    h.pushButton1 = asGame<Jeux::JeuCompTre>([](Jeux::JeuCompTre& g) { g.T->EngendrerDiviseur(); });
     return h;
 }
 
 GameHooks means() {
     GameHooks h;
     h.textChange = [](const GameRef& g, plat::TextField& f) { g->lirerepo(f.index()); };
+    return h;
+}
+
+// The grid-window puzzle: its two answers, and both push buttons.
+GameHooks grid() {
+    GameHooks h;
+    h.textChange = asGame<Jeux::JeuGril>(
+        [](Jeux::JeuGril& g, plat::TextField& f) { g.lirereponse(f.index(), f.text()); });
+    h.pushButton1 = asGame<Jeux::JeuGril>([](Jeux::JeuGril& g) {
+        g.AfficherGrille();
+        App().wnd->refresh();
+    });
+    h.pushButton2 = asGame<Jeux::JeuGril>([](Jeux::JeuGril& g) {
+        g.bichrome = true;
+        App().wnd->refresh();
+    });
     return h;
 }
 
@@ -68,7 +90,7 @@ const std::vector<GameRow>& gameRows() {
         {"JeuCompTre", "Compléter un  treillis", "AideCompTre.rtf", true, lattice()},
         {"JeuDecoP", "Décodage de produits", "AideDecoP.rtf", true, decoding(0)},
         {"JeuDecoS", "Décodage de sommes", "AideDecoS.rtf", true, decoding(1)},
-        {"JeuGril", "Fenêtre sur Grille", "AideFensurGril.rtf", true, {}},
+        {"JeuGril", "Fenêtre sur Grille", "AideFensurGril.rtf", true, grid()},
         {"JeuHexa", "Hexagones", "AideHexas.rtf", true, answerButtons()},
         {"JeuInterdit", "Le nombre interdit", "AideJeuInterdit.rtf", false, {}},
         {"JeuJuniper", "Le jeu de Juniper Green", "AideJeuJuniper.rtf", false, {}},

@@ -35,7 +35,8 @@ BoardGeometry boardGeometry(int64_t n, int64_t largeur, double coeff);
 
 class JeuDeco : public Jeu {
 public:
-    // ModelOnly builds the puzzle and the answer state without touching the window, boards or menus.
+    // ModelOnly builds the puzzle and the answer state without touching the window, boards or menus;
+    // OnWindow falls back to it when no game window is open.
     enum class Mode { OnWindow, ModelOnly };
 
     // What a value for a letter calls for.
@@ -92,7 +93,10 @@ public:
     // the text is to be ignored (a lone "-" in the sums puzzle).
     static std::optional<int64_t> typedValue(int64_t type, const std::string& text);
 
-    // The board (layout, paint, DrawABCD) comes with the boards, in jeudeco_board.cpp.
+    // The board (jeudeco_board.cpp): grids, result lines, answer fields and labels.
+    void layout() override;
+    void paint(plat::Graphics& g) override;
+    void DrawABCD(plat::Graphics& g);
 
 protected:
     // Shows a message box with one "OK" button.

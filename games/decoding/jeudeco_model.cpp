@@ -1,6 +1,7 @@
 // The decoding puzzle's construction: options, hidden values, letter grid and the results shown.
 #include "games/decoding/jeudeco.h"
 
+#include "play/work_window.h"
 #include "shell/app.h"
 
 namespace Jeux {
@@ -13,6 +14,9 @@ int64_t optionOrDefault(int64_t v) { return v >= 3 && v <= 5 ? v : 3; }
 }  // namespace
 
 JeuDeco::JeuDeco(int64_t type, Mode mode) : mode_(mode) {
+    // The board, the fields and the check marks live in the game window and its menubar: with no
+    // game window open there is only the puzzle itself to build.
+    if (App().wnd.isNil() || !App().wnd->isOpen()) mode_ = Mode::ModelOnly;
     App().Taille = optionOrDefault(App().Taille);
     taille = App().Taille;
     nlig = taille;

@@ -1,34 +1,43 @@
 // Where the decoding puzzle reaches the game window, its boards and the menus.
 #include "games/decoding/jeudeco.h"
 
+#include "platform/message_box.h"
+#include "play/work_window.h"
+#include "shapes/boards/grille.h"
+#include "shell/app.h"
+#include "shell/menus.h"
+
 namespace Jeux {
 
-// Interim: the game window, the boards and the check-mark operations are not in this tree yet.
-// Each body is completed when they are, and stays a no-op for a ModelOnly puzzle.
+// Each body stays a no-op for a ModelOnly puzzle, which has no window, board or menus.
 
-// Check marks with "JeuDeco" (size taille - 3, level Niveau - 3), then the board's layout.
 void JeuDeco::attachToWindow() {
     if (mode_ == Mode::ModelOnly) return;
+    // The marks belong to the size and level menus that choosing the game put in the game
+    // menubar; a game window opened some other way has no marks to move.
+    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu("JeuDeco", taille - 3);
+    if (!Menus::NivMenu.isNil()) Menus::CocherNiveauMenu("JeuDeco", Niveau - 3);
+    layout();
 }
 
-// EditF(0..3) emptied.
 void JeuDeco::clearFields() {
     if (mode_ == Mode::ModelOnly) return;
+    for (int64_t k = 0; k <= 3; ++k) App().wnd->EditF(k)->setText("");
 }
 
-// G2 filled from res: n rows and columns, size 30 x coeff, black, "Helvetica", bold, not italic.
 void JeuDeco::showValueGrid() {
     if (mode_ == Mode::ModelOnly) return;
+    G2->GarnirGrille(res, n(), n(), 30 * coeff, 0x000000, "Helvetica", true, false);
 }
 
-// The game window's repaint request.
 void JeuDeco::repaint() {
     if (mode_ == Mode::ModelOnly) return;
+    App().wnd->refresh();
 }
 
-// A modal message box with one "OK" button.
 void JeuDeco::showMessage(const std::string& text) {
     if (mode_ == Mode::ModelOnly) return;
+    plat::MsgBox(text);
 }
 
 }  // namespace Jeux

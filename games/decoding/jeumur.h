@@ -24,7 +24,7 @@ public:
     struct ModelOnlyTag {};
     static constexpr ModelOnlyTag ModelOnly{};
 
-    // type: 1 additive, 0 multiplicative.
+    // type: 1 additive, 0 multiplicative. Without an open game window, the same as ModelOnly.
     explicit JeuMur(int64_t type);
     JeuMur(int64_t type, ModelOnlyTag);
 

@@ -4,6 +4,7 @@
 #include "games/decoding/jeumur.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
+#include "play/work_window.h"
 #include "shell/app.h"
 
 namespace Jeux {
@@ -17,7 +18,9 @@ bool isBlank(const std::string& s) {
 }  // namespace
 
 JeuMur::JeuMur(int64_t t) {
-    attached_ = true;
+    // The bricks and the check mark live in the game window and its menubar: with no game window
+    // open there is only the wall itself to build.
+    attached_ = !App().wnd.isNil() && App().wnd->isOpen();
     build(t);
 }
 
@@ -111,7 +114,11 @@ void JeuMur::clearAnswers() {
 
 void JeuMur::Reset() {
     clearAnswers();
-    if (attached_) requestRepaint();
+    if (!attached_) return;
+    // Written now as well as by the repaint: a window that is not shown does not paint, and its
+    // fields must not keep another wall's bricks.
+    writeFields();
+    requestRepaint();
 }
 
 void JeuMur::setBrickText(int64_t i, const std::string& text) {

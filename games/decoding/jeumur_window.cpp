@@ -1,20 +1,56 @@
 // The number wall's side of the game window: check mark, brick fields, repaints.
 #include "games/decoding/jeumur.h"
 
+#include "play/work_window.h"
+#include "shell/app.h"
+#include "shell/menus.h"
+
 namespace Jeux {
 
-// These bodies are filled in when the game window and its menus join the build:
-//   attachToWindow: Menus::CocherTailleMenu(type == 1 ? "JeuMurS" : "JeuMurP", taille - 3).
-//   placeFields: hide EditF(0..15); for each brick i, EditF(i) at places_(i) (width, height 40,
-//     text size, bold, "Helvetica", centred, black text, editable, visible); the given bricks
-//     read-only with red text (0xFF0000).
-//   writeFields: EditF(i).text = brickText(i, EditF(i).text) for i = 0..ndat.
-//   readFields: setBrickText(i, EditF(i).text) for i = 0..ndat.
-//   requestRepaint: the game window's repaint request.
-void JeuMur::attachToWindow() {}
-void JeuMur::placeFields() {}
-void JeuMur::writeFields() {}
-void JeuMur::readFields() {}
-void JeuMur::requestRepaint() {}
+// The mark belongs to the size menu that choosing the game put in the game menubar; a game window
+// opened some other way has no mark to move.
+void JeuMur::attachToWindow() {
+    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu(type == 1 ? "JeuMurS" : "JeuMurP", taille - 3);
+}
+
+void JeuMur::placeFields() {
+    auto& wnd = App().wnd;
+    for (int64_t i = 0; i <= 15; ++i) wnd->EditF(i)->setVisible(false);
+    for (int64_t i = 0; i <= ndat; ++i) {
+        const BrickPlace& p = places_(i);
+        auto f = wnd->EditF(i);
+        f->setWidth(p.width);
+        f->setTextSize(static_cast<double>(p.textSize));
+        f->setBold(true);
+        f->setFontName("Helvetica");
+        f->setAlignment(plat::TextAlign::Center);
+        f->setTextColor(0x000000);
+        f->setReadOnly(false);
+        f->setVisible(true);
+        f->setHeight(p.height);
+        f->setTop(p.top);
+        f->setLeft(p.left);
+    }
+    for (int64_t p : posdonnees) {
+        auto f = wnd->EditF(p);
+        f->setReadOnly(true);
+        f->setTextColor(0xFF0000);
+    }
+}
+
+void JeuMur::writeFields() {
+    auto& wnd = App().wnd;
+    for (int64_t i = 0; i <= ndat; ++i) {
+        auto f = wnd->EditF(i);
+        f->setText(brickText(i, f->text()));
+    }
+}
+
+void JeuMur::readFields() {
+    auto& wnd = App().wnd;
+    for (int64_t i = 0; i <= ndat; ++i) setBrickText(i, wnd->EditF(i)->text());
+}
+
+void JeuMur::requestRepaint() { App().wnd->refresh(); }
 
 }  // namespace Jeux

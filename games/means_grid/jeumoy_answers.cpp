@@ -1,0 +1,92 @@
+// The means puzzle's answers: reading typed texts as exact fractions, "Recommencer" and the verdict.
+#include "games/means_grid/jeumoy.h"
+
+#include <cstdint>
+
+#include "platform/text.h"
+#include "play/work_window.h"
+#include "shell/app.h"
+
+namespace Jeux {
+
+namespace {
+
+// The truncated integer of a leniently parsed text; `hors` is set when it does not fit 64 bits.
+int64_t entier(const std::string& s, bool& hors) {
+    const int64_t v = plat::parseInteger(s);
+    if (v == INT64_MIN) hors = true;
+    return v;
+}
+
+}  // namespace
+
+JeuMoy::FracRef JeuMoy::lireTexte(const std::string& text, bool& quotient) {
+    const std::string t = plat::replaceAll(text, ",", ".");
+    quotient = false;
+    if (plat::isNumeric(t)) return plat::makeRef<Arith::Fraction>(t);
+    const int64_t slash = plat::find(t, "/");
+    if (slash == 0) return nullptr;
+    bool hors = false;
+    const int64_t num = entier(plat::left(t, slash - 1), hors);
+    const int64_t den = entier(plat::mid(t, slash + 1), hors);
+    if (den == 0) return nullptr;
+    auto f = plat::makeRef<Arith::Fraction>(num, den)->Simplifier();
+    // A part past the 64-bit range can stand for no exact answer: the answer is then never equal.
+    if (hors) f->overflow = true;
+    quotient = true;
+    return f;
+}
+
+void JeuMoy::lirerepo(int64_t i) {
+    if (i < 0 || i >= ncases || utilise(i)) return;
+    auto field = App().wnd->EditF(i);
+    bool quotient = false;
+    auto f = lireTexte(field->text(), quotient);
+    if (f.isNil()) return;
+    repo(i) = f;
+    if (quotient && Niveau == 5 && !f->overflow) field->setText(f->ToStringDeci());
+}
+
+void JeuMoy::Reset() {
+    repo.resize(ncases - 1);
+    auto& w = App().wnd;
+    for (int64_t i = 0; i < ncases; ++i) {
+        if (repo(i).isNil()) repo(i) = plat::makeRef<Arith::Fraction>(0, 0);
+        auto& rep = *repo(i);
+        rep.overflow = false;
+        if (utilise(i)) {
+            rep.Num = resu(i)->Num;
+            rep.Den = resu(i)->Den;
+        } else {
+            rep.Den = 0;
+            // The repaint leaves typed texts alone, so the reset blanks the hidden fields itself.
+            w->EditF(i)->setText("");
+        }
+    }
+    sol1 = false;
+    sol2 = false;
+    w->refresh();
+}
+
+bool JeuMoy::relationsverifiees() const {
+    if (ncases == 0) return false;
+    for (int64_t i = 0; i < ncases; ++i)
+        if (repo(i)->Den == 0) return false;
+    for (const Croix& c : croix(taille)) {
+        auto gauche = repo(c.c)->Operator_Multiply(int64_t{4});
+        auto droite = repo(c.u)->Operator_Add(repo(c.l))->Operator_Add(repo(c.r))->Operator_Add(repo(c.d));
+        if (!gauche->Equal(droite)) return false;
+    }
+    return true;
+}
+
+void JeuMoy::Valider() {
+    App().wnd->takeFocus();
+    sol2 = relationsverifiees();
+    sol1 = ncases > 0;
+    for (int64_t i = 0; i < ncases; ++i)
+        sol1 = repo(i)->Den != 0 && repo(i)->Equal(resu(i)) && sol1;
+    bravo();
+}
+
+}  // namespace Jeux

@@ -1,0 +1,203 @@
+// Playing the lattice game: the board, clicks, the hint, reset and the verdict.
+#include <QImage>
+#include <QPainter>
+
+#include "platform/painter_graphics.h"
+#include "platform/recording_graphics.h"
+#include "tests/games/lattice/jeucomptre_fixture.h"
+
+using namespace comptretest;
+using Jeux::JeuCompTre;
+
+namespace {
+
+const Node kBottom{0, 0, 0}, kTop{2, 1, 0};
+const std::vector<Node> kMiddle = {{0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}};
+
+void paint(JeuCompTre& g) {
+    plat::RecordingGraphics rec(App().wwidth, App().hheight);
+    g.paint(rec);
+}
+
+// The texts drawn, in drawing order.
+std::vector<std::string> drawnTexts(JeuCompTre& g) {
+    plat::RecordingGraphics rec(App().wwidth, App().hheight);
+    g.paint(rec);
+    std::vector<std::string> out;
+    for (const auto& d : rec.drawnShapes())
+        if (d.shape->kind() == plat::Shape2D::Kind::Text) {
+            const auto& t = static_cast<const plat::TextShape&>(*d.shape);
+            if (!t.text.empty()) out.push_back(t.text);
+        }
+    return out;
+}
+
+}  // namespace
+
+using CompTrePlay = CompTreTest;
+
+TEST_F(CompTrePlay, AFreshPuzzle) {
+    auto g = twelve();
+    auto& f = field();
+    EXPECT_EQ(f.text(), "x = ?");
+    EXPECT_EQ(f.left(), 1440 - 200);
+    EXPECT_EQ(f.top(), 51);
+    EXPECT_EQ(f.width(), 99);
+    EXPECT_EQ(f.height(), 40);
+    EXPECT_TRUE(f.visible());
+    EXPECT_FALSE(f.readOnly());
+    EXPECT_EQ(f.fontName(), "Helvetica");
+    EXPECT_TRUE(buttonShown());
+
+    EXPECT_EQ(drawnTexts(*g), (std::vector<std::string>{"1", "x"}));
+    EXPECT_FALSE(showsDisc(*g->T, kBottom));
+    EXPECT_TRUE(showsDisc(*g->T, kTop));
+    for (const auto& n : kMiddle) EXPECT_TRUE(showsDisc(*g->T, n));
+    EXPECT_EQ(g->T->nbusy, 1);
+}
+
+TEST_F(CompTrePlay, ClicksRevealHiddenNodesOnly) {
+    auto g = twelve();
+    paint(*g);
+    EXPECT_FALSE(g->MouseDown(5, 5));  // empty space
+    EXPECT_EQ(g->T->nbusy, 1);
+
+    for (const auto& n : {kBottom, kTop}) {
+        EXPECT_TRUE(press(*g, n));
+        EXPECT_EQ(g->T->nbusy, 1);
+    }
+    EXPECT_TRUE(showsDisc(*g->T, kTop));
+    EXPECT_EQ(labelOf(*g->T, kTop), "x");
+
+    EXPECT_TRUE(press(*g, {1, 1, 0}));
+    EXPECT_EQ(g->T->nbusy, 2);
+    EXPECT_EQ(labelOf(*g->T, {1, 1, 0}), "6");
+    EXPECT_TRUE(press(*g, {1, 1, 0}));  // already revealed
+    EXPECT_EQ(g->T->nbusy, 2);
+
+    for (const auto& n : {Node{0, 1, 0}, Node{1, 0, 0}}) press(*g, n);
+    EXPECT_TRUE(buttonShown());
+    press(*g, {2, 0, 0});  // the last node but the top one
+    EXPECT_EQ(g->T->nbusy, 5);
+    EXPECT_FALSE(buttonShown());
+    EXPECT_EQ(drawnTexts(*g), (std::vector<std::string>{"1", "3", "2", "6", "4", "x"}));
+}
+
+// A press before anything was painted does not count the two ends either.
+TEST_F(CompTrePlay, PressOnTheTopBeforeTheFirstPaint) {
+    auto g = twelve();
+    EXPECT_TRUE(press(*g, kTop));
+    EXPECT_EQ(g->T->nbusy, 1);
+    EXPECT_EQ(labelOf(*g->T, kTop), "x");
+}
+
+TEST_F(CompTrePlay, HintButtonRevealsAHiddenNode) {
+    auto g = twelve();
+    paint(*g);
+    // What the game window runs for "Noeuds".
+    App().r->Script({0, 0, 1, 1});  // the bottom node, shown already, then node (1, 1)
+    plat::as<JeuCompTre>(App().currentjeu)->T->EngendrerDiviseur();
+    EXPECT_EQ(g->T->nbusy, 2);
+    EXPECT_EQ(labelOf(*g->T, {1, 1, 0}), "6");
+    for (int n = 0; n < 200 && buttonShown(); ++n) g->T->EngendrerDiviseur();
+    EXPECT_FALSE(buttonShown());
+    EXPECT_EQ(g->T->nbusy, 5);
+    EXPECT_TRUE(showsDisc(*g->T, kTop));
+}
+
+TEST_F(CompTrePlay, ResetReplaysTheSamePuzzle) {
+    auto g = twelve();
+    paint(*g);
+    for (const auto& n : kMiddle) press(*g, n);
+    field().setText("12");
+    g->Valider();
+    ASSERT_TRUE(g->T->drapfin);
+
+    const auto lattice = g->T;
+    g->Reset();
+    paint(*g);
+    EXPECT_EQ(g->cible->Val, 12);
+    EXPECT_EQ(g->T.get(), lattice.get());
+    EXPECT_EQ(field().text(), "x = ?");
+    EXPECT_TRUE(buttonShown());
+    EXPECT_EQ(g->T->nbusy, 1);
+    EXPECT_FALSE(g->T->drapfin);
+    EXPECT_EQ(drawnTexts(*g), (std::vector<std::string>{"1", "x"}));
+    EXPECT_TRUE(press(*g, {2, 0, 0}));
+    EXPECT_EQ(g->T->nbusy, 2);
+}
+
+TEST_F(CompTrePlay, Verdicts) {
+    struct Case {
+        std::string typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {"12", true}, {"12.7", true}, {"13", false}, {"", false}, {"x = ?", false}, {"x = 12", false},
+        {"-12", false}, {"99999999999999999999999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto g = twelve();
+        paint(*g);
+        const auto before = boxes.count();
+        field().setText(c.typed);
+        g->Valider();
+        ASSERT_EQ(boxes.count(), before + 1);
+        const auto& box = boxes.boxes().back();
+        EXPECT_EQ(box.text, c.right ? JeuCompTre::Right : JeuCompTre::Wrong);
+        EXPECT_FALSE(box.dialog);
+        if (c.right) {
+            EXPECT_EQ(field().text(), c.typed);
+            EXPECT_FALSE(showsDisc(*g->T, kTop));
+            EXPECT_EQ(labelOf(*g->T, kTop), "12");
+            for (const auto& n : kMiddle) EXPECT_FALSE(showsDisc(*g->T, n));
+            EXPECT_EQ(g->T->nbusy, 1);
+            EXPECT_TRUE(buttonShown());  // solving leaves the button
+        } else {
+            EXPECT_EQ(field().text(), "x = ?");
+            EXPECT_TRUE(showsDisc(*g->T, kTop));
+            EXPECT_FALSE(g->T->drapfin);
+        }
+        EXPECT_FALSE(Jeux::finished);
+    }
+}
+
+// Once solved, clicks change nothing and the same answer is congratulated again.
+TEST_F(CompTrePlay, AfterTheRightAnswer) {
+    auto g = twelve();
+    paint(*g);
+    field().setText("12");
+    g->Valider();
+    paint(*g);
+    const auto texts = drawnTexts(*g);
+    EXPECT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts.back(), "12");
+    for (const auto& n : nodesOf(*g->T)) EXPECT_TRUE(press(*g, n));
+    EXPECT_EQ(g->T->nbusy, 1);
+    g->T->EngendrerDiviseur();
+    EXPECT_EQ(drawnTexts(*g), texts);
+    g->Valider();
+    EXPECT_EQ(boxes.boxes().back().text, JeuCompTre::Right);
+}
+
+// Rendered once for a person to look at: every size, one puzzle partly revealed.
+TEST_F(CompTrePlay, RenderEachSize) {
+    for (int64_t size : {3, 4, 5}) {
+        auto g = start(size);
+        paint(*g);
+        g->T->EngendrerDiviseur();
+        g->T->EngendrerDiviseur();
+        QImage img(static_cast<int>(App().wwidth), static_cast<int>(App().hheight), QImage::Format_ARGB32);
+        img.fill(QColor::fromRgb(0x00D000));
+        {
+            QPainter p(&img);
+            plat::PainterGraphics pg(p, img.width(), img.height());
+            g->paint(pg);
+        }
+        EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFF, 0x00D000u);
+        const auto c = centreOf(*g->T, {0, 0, 0});
+        EXPECT_EQ(img.pixel(static_cast<int>(c->x) - 30, static_cast<int>(c->y)) & 0xFFFFFF, 0xFFFFFFu);
+        img.save(QString("/tmp/ludorix_comptre_%1.png").arg(size));
+    }
+}
