@@ -65,10 +65,13 @@ TEST_F(SmileysTest, AGameNamesItsFirstPlayerAndDealsTwelveDistinctCardsOfItsLeve
 }
 
 TEST_F(SmileysTest, ALevelWithoutADeckIsRaisedTo3AndStoredBack) {
+    ASSERT_FALSE(Menus::Niv2.isNil());
     struct Case { int64_t level; int64_t stored; int64_t deck; };
-    for (const Case c : {Case{0, 3, 27}, Case{-1, 3, 27}, Case{5, 3, 27}, Case{3, 3, 27}, Case{4, 4, 81}}) {
+    for (const Case c : {Case{0, 3, 27}, Case{4, 4, 81}, Case{-1, 3, 27}, Case{5, 3, 27}, Case{3, 3, 27}}) {
         SCOPED_TRACE(c.level);
         auto g = game(c.level);
+        EXPECT_EQ(Menus::Niv1->checked(), c.stored == 3);
+        EXPECT_EQ(Menus::Niv2->checked(), c.stored == 4);
         EXPECT_EQ(App().niveau, c.stored);
         EXPECT_EQ(g->Niveau, c.stored);
         EXPECT_EQ(g->ncartes, c.deck);

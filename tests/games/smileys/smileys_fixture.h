@@ -18,6 +18,8 @@
 #include "play/jeux_state.h"
 #include "play/work_window.h"
 #include "shell/app.h"
+#include "shell/menubars.h"
+#include "shell/menus.h"
 
 namespace smileystest {
 
@@ -52,7 +54,7 @@ public:
         resetAppForTests();
     }
 
-    // A fresh application and game window of the given working size.
+    // A fresh application and game window of the given working size, with its level menu.
     void start(int64_t width, int64_t height) {
         closeEverything();
         resetAppForTests();
@@ -64,6 +66,7 @@ public:
         Jeux::finished = false;
         wnd = plat::Window::create<RecordingWindow>();
         App().wnd = wnd;
+        Menus::CreateNivItem("JeuSmileys", 0);  // as the game choice does
         QCoreApplication::processEvents();
     }
 
@@ -113,9 +116,16 @@ public:
         return v;
     }
 
+    // Closing the game window may open the home window; the shared level menu goes back to none.
     static void closeEverything() {
         for (int round = 0; round < 4 && !plat::Window::openWindows().empty(); ++round) plat::Window::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto bar = WorkBar::WorkBar();
+        for (int64_t i = bar->count() - 1; i >= 0; --i) {
+            const std::string& n = bar->item(i)->name();
+            if (n != "Jeu" && n != "HelpMenu") bar->remove(i);
+        }
+        Menus::NivMenu = Menus::Niv1 = Menus::Niv2 = Menus::Niv3 = nullptr;
     }
 
     plat::BoxScript boxes;
