@@ -15,12 +15,9 @@ JeuSmileys::JeuSmileys() {
     // No tick may reach the previous turn's state while the box below is open.
     a.wnd->Timer1()->setEnabled(false);
     fini = false;
-    Jou(0) = "A";
-    Jou(1) = "B";
-    col(0) = 0xFF0000;
-    col(1) = 0xFFFF00;
-    coll(0) = "Rouge";
-    coll(1) = "Jaune";
+    Jou = plat::Array<std::string>::of({"A", "B"});
+    col = plat::Array<uint32_t>::of({0xFF0000, 0xFFFF00});
+    coll = plat::Array<std::string>::of({"Rouge", "Jaune"});
     Jo = a.r->InRange(0, 1);
     plat::MsgBox(Jou(Jo) + " jouera en premier lieu ");
     // A level left by a three-level game (5) has no deck here: it counts as unset.
