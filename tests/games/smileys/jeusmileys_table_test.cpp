@@ -225,3 +225,12 @@ TEST_F(SmileysTest, TheNoticeShowsAtOnePaintAfterTheTurnPasses) {
     wnd->refresh();
     EXPECT_FALSE(notice(wnd->paints.back()));
 }
+
+TEST_F(SmileysTest, ATurnBarOnNoOpenWindowIsReported) {
+    wnd->close();
+    const size_t before = boxes.count();
+    auto g = game();
+    ASSERT_EQ(boxes.count(), before + 2);
+    EXPECT_EQ(boxes.boxes().back().text, "Pas de timer");
+    EXPECT_EQ(tableCodes(*g).size(), 12u);  // the layout and the deal go on
+}
