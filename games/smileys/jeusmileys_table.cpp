@@ -66,7 +66,8 @@ void JeuSmileys::layout() {
     ssp(3)->text = avis(3);
 
     w->takeFocus();
-    // The bar counts as active when it stands on an open window (see the report).
+    // The bar counts as active when it stands on an open window; whether that window is in front
+    // is not asked, or the warning would come whenever another application held the focus.
     if (w->ProgressBar1()->widget() == nullptr) plat::MsgBox("Pas de timer");
 }
 
