@@ -41,6 +41,7 @@ const BenchGame kGames[] = {
     {"JeuPrCro", 4, 4},
     {"JeuPrCub", 5, 4},
     {"JeuPrLies", 5, 4},
+    {"JeuSmileys", 3, 4},
 };
 
 constexpr int kWidth = 1440, kHeight = 900;

@@ -15,6 +15,7 @@
 #include "games/products/jeuprcro.h"
 #include "games/products/jeuprcub.h"
 #include "games/products/jeuprlies.h"
+#include "games/smileys/jeusmileys.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -38,6 +39,7 @@ const std::pair<const char*, Maker> kGames[] = {
     {"JeuPrCro", [] { return plat::Ref<Jeu>(plat::makeRef<JeuPrCro>(App().Taille)); }},
     {"JeuPrCub", [] { return plat::Ref<Jeu>(plat::makeRef<JeuPrCub>(App().Taille)); }},
     {"JeuPrLies", [] { return plat::Ref<Jeu>(plat::makeRef<JeuPrLies>(App().Taille)); }},
+    {"JeuSmileys", [] { return plat::Ref<Jeu>(plat::makeRef<JeuSmileys>()); }},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ inline const std::vector<SoakGame>& soakGames() {
         {"JeuPrCro", "Produits croisés", 2, 2},
         {"JeuPrCub", "Produits en cube", 3, 2},
         {"JeuPrLies", "Produits liés", 3, 2},
+        {"JeuSmileys", "Les triplets de Smiley", 0, 2},
     };
     return games;
 }
