@@ -127,6 +127,7 @@ public:
     void setBackgroundColor(uint32_t rgb);
     bool hasBorder() const { return border_; }
     void setHasBorder(bool b);
+    // Kept as set; the field still draws its background colour (see showValues).
     bool transparent() const { return transparent_; }
     void setTransparent(bool t);
     const std::string& fontName() const { return font_.family; }

@@ -67,7 +67,9 @@ void TextField::showValues() {
     f->setAlignment(a | Qt::AlignVCenter);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Text, colorOf(textColor_));
-    pal.setColor(QPalette::Base, transparent_ ? QColor(Qt::transparent) : colorOf(backColor_));
+    // A see-through answer field among white ones reads as disabled or missing, and games that
+    // use such a field give it a background colour, so the colour is always drawn.
+    pal.setColor(QPalette::Base, colorOf(backColor_));
     f->setPalette(pal);
     f->setFont(fontOf(font_));
 }

@@ -144,3 +144,19 @@ TEST(Controls, ButtonPressRunsItsActionOnlyWhileEnabled) {
     EXPECT_EQ(w->pressed, 1);
     Window::closeAll();
 }
+
+// The window's first field is marked transparent, yet the games that use it give it a white
+// background: it must show white, not the green behind it.
+TEST_F(FieldTest, TransparentFieldStillShowsItsBackgroundColour) {
+    w->setBackgroundColor(0x00D000);
+    w->field->setTransparent(true);
+    w->field->setBackgroundColor(0xFFFFFF);
+    w->field->setLeft(10);
+    w->field->setTop(10);
+    w->field->setWidth(80);
+    w->field->setHeight(40);
+    w->field->setVisible(true);
+    QImage img = w->field->widget()->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2).rgb() & 0xFFFFFF, 0xFFFFFFu);
+}
