@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <deque>
 #include <string>
@@ -60,8 +62,10 @@ protected:
         App().hheight = 900;
         App().oldnmax = -1;
         App().niveau = 0;
+        Jeux::finished = false;
         Menus::NivMenu = nullptr;
         App().wnd = plat::Window::create<WorkWindow::WorkWindow>();
+        QCoreApplication::processEvents();  // shown and sized: a repaint request paints from here on
     }
     void TearDown() override {
         App().currentjeu = nullptr;
