@@ -5,13 +5,27 @@
 
 namespace Jeux {
 
-int64_t mex(const plat::Array<int64_t>& values) {
-    // A value above the count cannot be the least missing one, so the table needs no fixed size.
-    std::vector<bool> seen(static_cast<size_t>(values.count()) + 1, false);
-    for (int64_t v : values)
-        if (v >= 0 && v < static_cast<int64_t>(seen.size())) seen[static_cast<size_t>(v)] = true;
+int64_t mexDesSuccesseurs(const plat::Array<EtatRef>& successeurs) {
+    // The least missing value is at most the number of successors, so larger values cannot
+    // matter and the table needs no fixed size; a word holds it for fewer than 64 successors.
+    const int64_t n = successeurs.count();
+    if (n < 64) {
+        uint64_t vus = 0;
+        for (const auto& s : successeurs) {
+            const int64_t v = s->GetGrundy();
+            if (v >= 0 && v < 64) vus |= uint64_t{1} << v;
+        }
+        int64_t m = 0;
+        while ((vus >> m) & 1u) ++m;
+        return m;
+    }
+    std::vector<bool> vus(static_cast<size_t>(n) + 1, false);
+    for (const auto& s : successeurs) {
+        const int64_t v = s->GetGrundy();
+        if (v >= 0 && v <= n) vus[static_cast<size_t>(v)] = true;
+    }
     int64_t m = 0;
-    while (seen[static_cast<size_t>(m)]) ++m;
+    while (vus[static_cast<size_t>(m)]) ++m;
     return m;
 }
 
@@ -21,9 +35,7 @@ int64_t EtatJeu::GetGrundy() {
         Grun = -1;
         return Grun;
     }
-    plat::Array<int64_t> values;
-    for (const auto& s : Accessibles) values.append(s->GetGrundy());
-    Grun = mex(values);
+    Grun = mexDesSuccesseurs(Accessibles);
     return Grun;
 }
 

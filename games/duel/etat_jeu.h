@@ -32,7 +32,8 @@ protected:
     EtatJeu() = default;
 };
 
-// The least of 0, 1, 2, ... not among the values (negative values count for nothing).
-int64_t mex(const plat::Array<int64_t>& values);
+// The least of 0, 1, 2, ... that no successor's GetGrundy gives, asking each in list order;
+// negative values count for nothing.
+int64_t mexDesSuccesseurs(const plat::Array<EtatRef>& successeurs);
 
 }  // namespace Jeux

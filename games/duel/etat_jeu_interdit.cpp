@@ -21,9 +21,13 @@ bool EtatJeuInterdit::Valable(int64_t a) {
 
 EtatInterditRef EtatJeuInterdit::CreerEtataccessible(int64_t a) const {
     auto s = plat::makeRef<EtatJeuInterdit>(Inter);
+    int64_t n = 1;
+    for (int64_t e : Div) n += reste(a, e) != 0;
+    s->Div.resize(n - 1);  // sized once: positions are made by the thousand
+    int64_t i = 0;
     for (int64_t e : Div)
-        if (reste(a, e) != 0) s->Div.append(e);
-    s->Div.append(a);
+        if (reste(a, e) != 0) s->Div(i++) = e;
+    s->Div(i) = a;
     s->Ordonner();
     return s;
 }

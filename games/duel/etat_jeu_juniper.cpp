@@ -44,7 +44,7 @@ bool EtatJeuJuniper::Valable(int64_t a) {
 
 EtatJuniperRef EtatJeuJuniper::CreerEtatAccessible(int64_t a) const {
     auto s = plat::makeRef<EtatJeuJuniper>(JJ, Nmax);
-    for (int64_t i = 1; i <= Nmax; ++i) s->Nombres.set(i, Nombres(i));
+    s->Nombres = Nombres;
     s->Nombres.set(a, true);
     s->Last = a;
     s->Lasttrue = a > Lasttrue ? a : Lasttrue;
@@ -132,9 +132,7 @@ int64_t EtatJeuJuniper::GetGrundy() {
     int64_t v = 0;
     {
         Depth d;
-        plat::Array<int64_t> values;
-        for (const auto& s : Accessibles) values.append(s->GetGrundy());
-        v = mex(values);
+        v = mexDesSuccesseurs(Accessibles);
     }
     grundyMemo_ = v;
     memoEpoch_ = gEpoch;

@@ -105,21 +105,27 @@ void JeuInterdit::CreerEtats() {
         }
     std::vector<uint64_t> cles{0};
     std::unordered_map<uint64_t, int64_t> index{{0, 0}};
+    index.reserve(2048);
     for (int64_t i = 0; i < Etats.count(); ++i) {
         auto P = plat::cast<EtatJeuInterdit>(Etats(i));
         const uint64_t m = cles[static_cast<size_t>(i)];
+        // d_t is legal unless it divides a number taken.
+        int64_t legaux = 0;
+        for (size_t t = 0; t < n; ++t) legaux += (m & multiples[t]) == 0;
+        P->Accessibles.resize(legaux - 1);
+        int64_t j = 0;
         for (size_t t = 0; t < n; ++t) {
-            if (m & multiples[t]) continue;  // d_t divides a number taken
+            if (m & multiples[t]) continue;
             const uint64_t c = (m & ~diviseurs[t]) | (uint64_t{1} << t);
             if (auto it = index.find(c); it != index.end()) {
-                P->Accessibles.append(Etats(it->second));
+                P->Accessibles(j++) = Etats(it->second);
                 continue;
             }
             EtatRef S = P->CreerEtataccessible(divs(static_cast<int64_t>(t)));
             index.emplace(c, Etats.count());
             cles.push_back(c);
             Etats.append(S);
-            P->Accessibles.append(S);
+            P->Accessibles(j++) = S;
         }
     }
 }

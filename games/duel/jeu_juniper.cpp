@@ -81,6 +81,7 @@ Cle cleDe(const EtatJeuJuniper& e) { return {e.Nombres.bits(), e.Last}; }
 void JeuJuniper::CreerEtats(const EtatJuniperRef& E0) {
     Etats.append(E0);
     std::unordered_map<Cle, int64_t, HacheCle> index;
+    index.reserve(4096);
     for (int64_t i = 0; i < Etats.count(); ++i) index.emplace(cleDe(*plat::cast<EtatJeuJuniper>(Etats(i))), i);
     auto lier = [&](const EtatJuniperRef& s) -> EtatRef {
         auto [it, nouveau] = index.emplace(cleDe(*s), Etats.count());
@@ -100,22 +101,29 @@ void JeuJuniper::CreerEtats(const EtatJuniperRef& E0) {
         } else if (P->Last == 1) {
             candidats.push_back(Prem(nprem - 1)->Val);
         } else {
-            for (int64_t a = 1; a < P->Last; ++a)
-                if (P->Valable(a)) candidats.push_back(a);
-            for (int64_t m = 2 * P->Last; m <= Nmax; m += P->Last)
-                if (P->Valable(m)) candidats.push_back(m);
+            // The legal numbers of Valable: free divisors of Last, then its free multiples.
+            const uint64_t joues = P->Nombres.bits();
+            const int64_t L = P->Last;
+            for (int64_t a = 1; a < L; ++a)
+                if (L % a == 0 && !((joues >> a) & 1u)) candidats.push_back(a);
+            for (int64_t m = 2 * L; m <= Nmax; m += L)
+                if (!((joues >> m) & 1u)) candidats.push_back(m);
         }
+        uint64_t deja = 0;  // the last numbers of the successors listed already
+        for (const auto& e : P->Accessibles) deja |= uint64_t{1} << plat::cast<EtatJeuJuniper>(e)->Last;
+        std::erase_if(candidats, [&](int64_t a) { return (deja >> a) & 1u; });
+        int64_t j = P->Accessibles.count();
+        P->Accessibles.resize(j + static_cast<int64_t>(candidats.size()) - 1);
         for (int64_t a : candidats) {
-            if (!P->Update(a).isNil()) continue;  // listed already
             Cle c = cleDe(*P);
             c.joues |= uint64_t{1} << a;
             c.dernier = a;
             if (auto it = index.find(c); it != index.end()) {
-                P->Accessibles.append(Etats(it->second));
+                P->Accessibles(j++) = Etats(it->second);
                 continue;
             }
             auto S = P->CreerEtatAccessible(a);
-            P->Accessibles.append(S);
+            P->Accessibles(j++) = S;
             P->Preregler(*S);
             index.emplace(c, Etats.count());
             Etats.append(S);
