@@ -1,0 +1,49 @@
+// The base of the games against the computer: layout of the messages, reset, the computer's choice.
+#include "games/duel/jeu_grundy.h"
+
+#include "play/work_window.h"
+#include "shell/app.h"
+
+namespace Jeux {
+
+void JeuGrundy::repaint() {
+    if (!App().wnd.isNil()) App().wnd->refresh();
+}
+
+void JeuGrundy::annulercoup() {
+    paint();
+    repaint();
+}
+
+void JeuGrundy::layout() {
+    Jeu::layout();
+    w0 = largeur / 2;
+    h0 = hauteur - 100;
+    const std::string* texts[] = {&TexteAVous, &TexteGagne, &TexteOrdiJoue, &TexteOrdiGagne};
+    plat::Ref<plat::TextShape>* shapes[] = {&s1, &s2, &s3, &s4};
+    for (int i = 0; i < 4; ++i) {
+        auto s = plat::makeRef<plat::TextShape>();
+        s->text = *texts[i];
+        s->borderColor = Col(i < 2 ? 0 : 1);
+        s->borderOpacity = 100;
+        s->size = 30;
+        *shapes[i] = s;
+    }
+    R1 = plat::makeRef<Shapes::Rect>(Shapes::pt(0, 0), 320, 60);
+    R1->x = static_cast<double>(App().wwidth - 320);
+    R1->y = static_cast<double>(h0 - 10);
+}
+
+void JeuGrundy::Reset() {
+    Jo = App().wnd->Premier;
+    Col(0) = Rouge;
+    Col(1) = Jaune;
+    repaint();
+}
+
+void JeuGrundy::OrdiJoue() {
+    const int64_t g = Actuel->GetGrundy();
+    Suivant = g != 0 ? Actuel->GetGrundyNul() : Actuel->GetGrundyMax();
+}
+
+}  // namespace Jeux
