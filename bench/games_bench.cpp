@@ -42,6 +42,8 @@ const BenchGame kGames[] = {
     {"JeuPrCub", 5, 4},
     {"JeuPrLies", 5, 4},
     {"JeuSmileys", 3, 4},
+    {"JeuInterdit", 3, 5},
+    {"JeuJuniper", 3, 3},
 };
 
 constexpr int kWidth = 1440, kHeight = 900;

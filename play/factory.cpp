@@ -7,6 +7,8 @@
 
 #include "games/decoding/jeudeco.h"
 #include "games/decoding/jeumur.h"
+#include "games/duel/jeu_interdit.h"
+#include "games/duel/jeu_juniper.h"
 #include "games/lattice/jeucomptre.h"
 #include "games/logic/jeuhexa.h"
 #include "games/logic/jeuret.h"
@@ -33,6 +35,8 @@ const std::pair<const char*, Maker> kGames[] = {
     {"JeuMurP", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(0)); }},
     {"JeuMurS", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMur>(1)); }},
     {"JeuHexa", [] { return plat::Ref<Jeu>(JeuHexa::Nouveau()); }},
+    {"JeuInterdit", [] { return plat::Ref<Jeu>(plat::makeRef<JeuInterdit>()); }},
+    {"JeuJuniper", [] { return plat::Ref<Jeu>(plat::makeRef<JeuJuniper>()); }},
     {"JeuRet", [] { return plat::Ref<Jeu>(JeuRet::Nouveau()); }},
     {"JeuMoy", [] { return plat::Ref<Jeu>(plat::makeRef<JeuMoy>()); }},
     {"JeuGril", [] { return plat::Ref<Jeu>(plat::makeRef<JeuGril>()); }},

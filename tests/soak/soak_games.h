@@ -29,6 +29,8 @@ inline const std::vector<SoakGame>& soakGames() {
         {"JeuPrCub", "Produits en cube", 3, 2},
         {"JeuPrLies", "Produits liés", 3, 2},
         {"JeuSmileys", "Les triplets de Smiley", 0, 2},
+        {"JeuInterdit", "Le nombre interdit", 0, 3},
+        {"JeuJuniper", "Le jeu de Juniper Green", 0, 0},
     };
     return games;
 }
