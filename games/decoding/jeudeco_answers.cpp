@@ -162,32 +162,37 @@ void JeuDeco::Valider() {
     }
 
     // A value that a message refuses is never part of an answer judged correct.
-    Check refusal = Check::Accept;
-    int64_t refused = 0;
-    bool alreadyTold = false;  // a clash is told once, whichever of its two letters was typed last
+    bool refusal = false;
+    // The first refusal the player has not been told of; each is told once, and a clash once
+    // whichever of its letters was typed last.
+    Check untold = Check::Accept;
+    int64_t untoldLetter = 0;
     for (int64_t k = 0; k <= 3; ++k) {
         const Check c = checkLetter(k, rep(k), Moment::Final);
         if (c == Check::Accept) continue;
-        alreadyTold = alreadyTold || told_[k] == c;
-        if (refusal == Check::Accept) {
-            refusal = c;
-            refused = k;
+        refusal = true;
+        bool told = told_[k] == c;
+        for (int64_t j = 0; j <= 3 && c == Check::Distinct; ++j)
+            told = told || (j != k && rep(j) == rep(k) && told_[j] == Check::Distinct);
+        if (!told && untold == Check::Accept) {
+            untold = c;
+            untoldLetter = k;
         }
     }
 
     drapvalid = true;
-    if (refusal == Check::Accept) {
+    if (!refusal) {
         // The value grid shows every letter's value as it is judged.
         for (int64_t k = 0; k <= 3; ++k) writeLetterCells(k);
         showValueGrid();
     }
     repaint();
 
-    sol2 = refusal == Check::Accept && linesMatch;
-    sol1 = refusal == Check::Accept;
+    sol2 = !refusal && linesMatch;
+    sol1 = !refusal;
     for (int64_t k = 0; k <= 3; ++k) sol1 = sol1 && rep(k) == resu(k);
 
-    if (refusal != Check::Accept && !alreadyTold) tell(refused, refusal);
+    if (untold != Check::Accept) tell(untoldLetter, untold);
     bravo();
 }
 

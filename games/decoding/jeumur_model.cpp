@@ -156,6 +156,9 @@ void JeuMur::judge() {
 void JeuMur::Valider() {
     if (attached_) readFields();
     judge();
+    // A wall judged right shows each brick as the number it was read as ("12abc" as 12); a
+    // repaint alone keeps any text that reads as its brick.
+    if (sol2 && attached_) showReadNumbers();
     bravo();
 }
 

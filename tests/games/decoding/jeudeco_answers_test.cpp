@@ -223,6 +223,25 @@ TEST_F(DecoVerdict, LineResultsAreExactOrAbsent) {
     }
 }
 
+// Every refusal is told once before its verdict: one told already does not silence another.
+TEST_F(DecoVerdict, EachRefusalIsToldOnce) {
+    auto g = start(0, 3, 3, kNoD);
+    g->transferer(0, 1);
+    g->leaveField(0);      // A below the range: told on leaving the field
+    g->transferer(2, 4);
+    g->transferer(3, 4);   // D is in no cell: let through while typed
+    g->Valider();
+    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange2to10, kDistinct}));
+    EXPECT_FALSE(g->sol2);
+    g->Valider();
+    EXPECT_EQ(g->shown.size(), 2u);
+    // A clash told when its second letter was typed is not told again, from either letter.
+    g->transferer(0, 2);
+    g->transferer(1, 2);
+    g->Valider();
+    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange2to10, kDistinct, kDistinct}));
+}
+
 // A value refused while another letter held it is judged, and shown, once it no longer clashes.
 TEST_F(DecoVerdict, ValueGridShowsWhatIsJudged) {
     auto g = start(0, 3, 3, kProducts);
