@@ -30,7 +30,8 @@ bool canGrowInto(int64_t v, int64_t lo, int64_t hi) {
 }
 
 // The exact result of a line of typed values; none when a value is blank or the result does not
-// fit in 64 bits (it then matches no shown result, all of which are small).
+// fit in 64 bits (it then matches no shown result, all of which are small). A blank letter is no
+// answer, even where the empty marker's arithmetic would hit the result (a factor 0 gives 0).
 std::optional<int64_t> exactLine(const std::vector<int64_t>& values, bool product) {
     for (int64_t v : values)
         if (v == Vide) return std::nullopt;
@@ -57,6 +58,8 @@ JeuDeco::Check JeuDeco::checkLetter(int64_t i, int64_t v, Moment m) const {
     // The products puzzle reminds of its range for a typed 0 or 1 below the lowest value; larger
     // or negative values, and every value of the sums puzzle, are taken as typed.
     if (type == 0 && v >= 0 && v < a) {
+        // Typing 10 passes through 1: no reminder while more digits can still bring the value
+        // into the range; it comes when the field is left or the verdict asked for.
         if (m == Moment::Typing && canGrowInto(v, a, b)) return Check::Wait;
         return Check::Range;
     }
