@@ -249,10 +249,19 @@ TEST_F(DecoVerdict, ValueGridShowsWhatIsJudged) {
     EXPECT_EQ(g->shown, std::vector<std::string>{kDistinct});
     for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, Vide);
     g->transferer(0, 5);
+    for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, Vide);
     g->Valider();
     EXPECT_TRUE(g->sol1);
     EXPECT_TRUE(g->sol2);
     for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, 7);
+
+    // Leaving the field of a value that no longer clashes shows it as well.
+    g->Reset();
+    answer(*g, {7, 7, 2, 10});
+    g->transferer(0, 5);
+    g->leaveField(1);
+    for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, 7);
+    EXPECT_EQ(g->shown.size(), 2u);
 }
 
 // Brute force over every answer in the range finds puzzles with a second solution; it is accepted
