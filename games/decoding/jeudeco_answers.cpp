@@ -30,7 +30,8 @@ bool canGrowInto(int64_t v, int64_t lo, int64_t hi) {
 }
 
 // The exact result of a line of typed values; none when a value is blank or the result does not
-// fit in 64 bits (it then matches no shown result, all of which are small).
+// fit in 64 bits (it then matches no shown result, all of which are small). A blank letter is no
+// answer, even where the empty marker's arithmetic would hit the result (a factor 0 gives 0).
 std::optional<int64_t> exactLine(const std::vector<int64_t>& values, bool product) {
     for (int64_t v : values)
         if (v == Vide) return std::nullopt;
@@ -57,6 +58,8 @@ JeuDeco::Check JeuDeco::checkLetter(int64_t i, int64_t v, Moment m) const {
     // The products puzzle reminds of its range for a typed 0 or 1 below the lowest value; larger
     // or negative values, and every value of the sums puzzle, are taken as typed.
     if (type == 0 && v >= 0 && v < a) {
+        // Typing 10 passes through 1: no reminder while more digits can still bring the value
+        // into the range; it comes when the field is left or the verdict asked for.
         if (m == Moment::Typing && canGrowInto(v, a, b)) return Check::Wait;
         return Check::Range;
     }
@@ -162,32 +165,37 @@ void JeuDeco::Valider() {
     }
 
     // A value that a message refuses is never part of an answer judged correct.
-    Check refusal = Check::Accept;
-    int64_t refused = 0;
-    bool alreadyTold = false;  // a clash is told once, whichever of its two letters was typed last
+    bool refusal = false;
+    // The first refusal the player has not been told of; each is told once, and a clash once
+    // whichever of its letters was typed last.
+    Check untold = Check::Accept;
+    int64_t untoldLetter = 0;
     for (int64_t k = 0; k <= 3; ++k) {
         const Check c = checkLetter(k, rep(k), Moment::Final);
         if (c == Check::Accept) continue;
-        alreadyTold = alreadyTold || told_[k] == c;
-        if (refusal == Check::Accept) {
-            refusal = c;
-            refused = k;
+        refusal = true;
+        bool told = told_[k] == c;
+        for (int64_t j = 0; j <= 3 && c == Check::Distinct; ++j)
+            told = told || (j != k && rep(j) == rep(k) && told_[j] == Check::Distinct);
+        if (!told && untold == Check::Accept) {
+            untold = c;
+            untoldLetter = k;
         }
     }
 
     drapvalid = true;
-    if (refusal == Check::Accept) {
+    if (!refusal) {
         // The value grid shows every letter's value as it is judged.
         for (int64_t k = 0; k <= 3; ++k) writeLetterCells(k);
         showValueGrid();
     }
     repaint();
 
-    sol2 = refusal == Check::Accept && linesMatch;
-    sol1 = refusal == Check::Accept;
+    sol2 = !refusal && linesMatch;
+    sol1 = !refusal;
     for (int64_t k = 0; k <= 3; ++k) sol1 = sol1 && rep(k) == resu(k);
 
-    if (refusal != Check::Accept && !alreadyTold) tell(refused, refusal);
+    if (untold != Check::Accept) tell(untoldLetter, untold);
     bravo();
 }
 

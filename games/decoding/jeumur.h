@@ -80,6 +80,7 @@ private:
     void placeFields();      // fields EditF(0..15) placed and styled from places_
     void writeFields();      // each brick's field shows brickText
     void readFields();       // every brick's field text through setBrickText
+    void showReadNumbers();  // each brick's field rewritten as its number
     void requestRepaint();
 
     bool attached_ = false;

@@ -140,6 +140,7 @@ std::string JeuMur::brickText(int64_t i, const std::string& shown) const {
 
 void JeuMur::judge() {
     bool ok = true;
+    // An empty brick is no answer, though read as 0 it may obey the rule (0 = x * 0).
     for (int64_t i = 0; i <= ndat && ok; ++i) ok = empty_(i) == 0;
     for (int64_t e = taille; e <= ndat && ok; ++e) {
         int64_t l = 0, r = 0, v = 0;
@@ -156,6 +157,9 @@ void JeuMur::judge() {
 void JeuMur::Valider() {
     if (attached_) readFields();
     judge();
+    // A wall judged right shows each brick as the number it was read as ("12abc" as 12); a
+    // repaint alone keeps any text that reads as its brick.
+    if (sol2 && attached_) showReadNumbers();
     bravo();
 }
 

@@ -1,6 +1,7 @@
 // The number wall's side of the game window: check mark, brick fields, repaints.
 #include "games/decoding/jeumur.h"
 
+#include "platform/text.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -49,6 +50,11 @@ void JeuMur::writeFields() {
 void JeuMur::readFields() {
     auto& wnd = App().wnd;
     for (int64_t i = 0; i <= ndat; ++i) setBrickText(i, wnd->EditF(i)->text());
+}
+
+void JeuMur::showReadNumbers() {
+    auto& wnd = App().wnd;
+    for (int64_t i = 0; i <= ndat; ++i) wnd->EditF(i)->setText(plat::toText(data(i)));
 }
 
 void JeuMur::requestRepaint() { App().wnd->refresh(); }

@@ -223,6 +223,25 @@ TEST_F(DecoVerdict, LineResultsAreExactOrAbsent) {
     }
 }
 
+// Every refusal is told once before its verdict: one told already does not silence another.
+TEST_F(DecoVerdict, EachRefusalIsToldOnce) {
+    auto g = start(0, 3, 3, kNoD);
+    g->transferer(0, 1);
+    g->leaveField(0);      // A below the range: told on leaving the field
+    g->transferer(2, 4);
+    g->transferer(3, 4);   // D is in no cell: let through while typed
+    g->Valider();
+    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange2to10, kDistinct}));
+    EXPECT_FALSE(g->sol2);
+    g->Valider();
+    EXPECT_EQ(g->shown.size(), 2u);
+    // A clash told when its second letter was typed is not told again, from either letter.
+    g->transferer(0, 2);
+    g->transferer(1, 2);
+    g->Valider();
+    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange2to10, kDistinct, kDistinct}));
+}
+
 // A value refused while another letter held it is judged, and shown, once it no longer clashes.
 TEST_F(DecoVerdict, ValueGridShowsWhatIsJudged) {
     auto g = start(0, 3, 3, kProducts);
@@ -230,10 +249,19 @@ TEST_F(DecoVerdict, ValueGridShowsWhatIsJudged) {
     EXPECT_EQ(g->shown, std::vector<std::string>{kDistinct});
     for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, Vide);
     g->transferer(0, 5);
+    for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, Vide);
     g->Valider();
     EXPECT_TRUE(g->sol1);
     EXPECT_TRUE(g->sol2);
     for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, 7);
+
+    // Leaving the field of a value that no longer clashes shows it as well.
+    g->Reset();
+    answer(*g, {7, 7, 2, 10});
+    g->transferer(0, 5);
+    g->leaveField(1);
+    for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, 7);
+    EXPECT_EQ(g->shown.size(), 2u);
 }
 
 // Brute force over every answer in the range finds puzzles with a second solution; it is accepted

@@ -107,3 +107,29 @@ TEST_F(WallPlayTest, EverySizeStartsAPlayableWall) {
         for (int64_t i = 0; i <= 15; ++i) EXPECT_EQ(field(i)->visible(), i <= m->ndat) << i;
     }
 }
+
+TEST_F(WallPlayTest, AfterARightVerdictEachBrickShowsTheNumberReadFromIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> typed;  // bricks 0, 1, 2 (the upper ones are given: 8, 12, 20)
+        const char* verdict;
+        std::vector<std::string> shown;
+    };
+    // Additive 3, 5, 7 / 8, 12 / 20 with the three upper bricks given.
+    const Case cases[] = {
+        {"the generated wall", {"3abc", "5.9", "7"}, kAllRight, {"3", "5", "7"}},
+        {"another wall", {"-3", "11.5", "1zz"}, kOther, {"-3", "11", "1"}},
+        // A wrong wall is left as typed, for the player to mend.
+        {"a wrong wall", {"3abc", "5.9", "8"}, kWrong, {"3abc", "5.9", "8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = nouveau("JeuMurS", 3, {3, 5, 7, 3, 4, 5});
+        ASSERT_FALSE(m.isNil());
+        for (int64_t i = 0; i <= 2; ++i) type(i, c.typed[static_cast<size_t>(i)]);
+        command("JeuValider");
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{c.verdict});
+        for (int64_t i = 0; i <= 2; ++i) EXPECT_EQ(field(i)->text(), c.shown[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(field(5)->text(), "20");
+    }
+}
