@@ -173,6 +173,9 @@ public:
     void setMaximum(int64_t m);
     int64_t value() const { return value_; }
     void setValue(int64_t v);
+    // Drawn with the colours of an active window even while its window is not in front.
+    bool keepsActiveLook() const { return keepActiveLook_; }
+    void setKeepsActiveLook(bool on);
 
 protected:
     QWidget* makeWidget(QWidget* parent) override;
@@ -180,6 +183,7 @@ protected:
 
 private:
     int64_t maximum_ = 100, value_ = 0;
+    bool keepActiveLook_ = false;
 };
 
 // A repeating timer, running from its creation while enabled; no widget.

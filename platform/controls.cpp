@@ -127,10 +127,23 @@ void ProgressBar::showValues() {
     int mx = static_cast<int>(std::clamp<int64_t>(maximum_, 0, INT32_MAX));
     p->setMaximum(mx);
     p->setValue(static_cast<int>(std::clamp<int64_t>(value_, 0, mx)));
+    if (keepActiveLook_ == p->property("keepsActiveLook").toBool()) return;
+    p->setProperty("keepsActiveLook", keepActiveLook_);
+    if (!keepActiveLook_) {
+        p->setPalette(QPalette());
+        return;
+    }
+    QPalette pal = p->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        pal.setColor(QPalette::Inactive, r, pal.color(QPalette::Active, r));
+    }
+    p->setPalette(pal);
 }
 
 void ProgressBar::setMaximum(int64_t m) { maximum_ = m; showValues(); }
 void ProgressBar::setValue(int64_t v) { value_ = v; showValues(); }
+void ProgressBar::setKeepsActiveLook(bool on) { keepActiveLook_ = on; showValues(); }
 
 // ---- timer
 

@@ -34,13 +34,17 @@ GameHooks decoding(int64_t type) {
         if (f.index() < 0 || f.index() > 3) return;
         if (auto v = Jeux::JeuDeco::typedValue(type, f.text())) g.transferer(f.index(), *v);
     });
+    // A range reminder is held back while the player is still typing ("1" on the way to "10") and
+    // given when the field is left, so that no box breaks into a number half typed.
     h.focusOut = asGame<Jeux::JeuDeco>([](Jeux::JeuDeco& g, plat::TextField& f) {
         if (f.index() >= 0 && f.index() <= 3) g.leaveField(f.index());
     });
     return h;
 }
 
-// The walls: a brick holds what its field shows, at every change.
+// The walls: a brick holds what its field shows, at every change. Read at key-down, the brick would
+// lag one key behind its field and drop any number above the base bounds, and the next repaint,
+// which writes the bricks back into the fields, would wipe what the player had typed.
 GameHooks wall() {
     GameHooks h;
     h.textChange = asGame<Jeux::JeuMur>(

@@ -98,6 +98,7 @@ void WorkWindow::ProgressBar1_Open(plat::ProgressBar& p) {
     p.setHeight(20);
     p.setVisible(true);
     p.setEnabled(true);
+    p.setKeepsActiveLook(true);
 }
 
 void WorkWindow::Timer1_Action(plat::Timer&) {

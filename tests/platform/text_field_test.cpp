@@ -99,6 +99,28 @@ TEST(Controls, ProgressBarKeepsValuesBeyondItsRange) {
     Window::closeAll();
 }
 
+TEST(Controls, ProgressBarCanKeepItsActiveLookInAWindowNotInFront) {
+    struct W : Window {
+        void CreateControls() override { addControl(makeRef<ProgressBar>(), "ProgressBar1"); }
+    };
+    auto w = Window::create<W>();
+    auto bar = w->control<ProgressBar>("ProgressBar1");
+    QWidget* q = bar->widget();
+    ASSERT_NE(q, nullptr);
+    // A style whose inactive windows are drawn grey.
+    QPalette greyWhenInactive = q->palette();
+    greyWhenInactive.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 255));
+    greyWhenInactive.setColor(QPalette::Inactive, QPalette::Highlight, QColor(128, 128, 128));
+    q->setPalette(greyWhenInactive);
+
+    bar->setKeepsActiveLook(true);
+    bar->setValue(3);  // a later change keeps it
+    EXPECT_EQ(q->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 255));
+    bar->setKeepsActiveLook(false);
+    EXPECT_NE(q->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 255));
+    Window::closeAll();
+}
+
 TEST(Controls, TimerTicksWhileEnabledAndStopsWithItsWindow) {
     struct W : Window {
         int ticks = 0;

@@ -82,6 +82,33 @@ TEST_F(JeuOpsTest, CleanUpHidesTheFactorFieldsOfTheLargeCrossProductsOnly) {
     }
 }
 
+TEST_F(JeuOpsTest, AFreshGameHasItsArraysAndTheBaseLayoutTakesTheWorkingSize) {
+    StandIn g;
+    EXPECT_EQ(g.data4.ubound(1), 4);
+    EXPECT_EQ(g.data4.ubound(2), 4);
+    for (int64_t i = 0; i <= 4; ++i)
+        for (int64_t j = 0; j <= 4; ++j) EXPECT_EQ(g.data4(i, j), 0);
+    struct Row {
+        const char* name;
+        const plat::Array<int64_t>& array;
+        int64_t ubound;
+    };
+    for (const Row& r : {Row{"nombres", g.nombres, 16}, Row{"Procol", g.Procol, 4}, Row{"Prolig", g.Prolig, 4},
+                         Row{"rep", g.rep, 4}}) {
+        EXPECT_EQ(r.array.ubound(), r.ubound) << r.name;
+        for (int64_t v : r.array) EXPECT_EQ(v, 0) << r.name;
+    }
+    EXPECT_EQ(g.coeff, 0.0);
+    EXPECT_EQ(g.largeur, 0);
+    EXPECT_EQ(g.hauteur, 0);
+    EXPECT_FALSE(g.sol1 || g.sol2 || g.drapret || g.drapvalid);
+
+    g.layout();
+    EXPECT_EQ(g.coeff, 1.0);
+    EXPECT_EQ(g.largeur, kWorkWidth);
+    EXPECT_EQ(g.hauteur, kWorkHeight);
+}
+
 TEST(PointInSquare, AllFourBoundsIncluded) {
     playtest::StandIn g;
     struct Case {

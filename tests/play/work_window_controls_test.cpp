@@ -181,6 +181,7 @@ TEST_F(ControlsTest, TheTurnBarAndItsTimerAreSetUpForTheSmileyGameOnly) {
     EXPECT_FALSE(other->ProgressBar1()->visible());
     EXPECT_EQ(other->ProgressBar1()->maximum(), 100);
     EXPECT_EQ(other->Timer1()->period(), 1000);
+    EXPECT_FALSE(other->ProgressBar1()->keepsActiveLook());
     other->close();
 
     auto w = open("JeuSmileys");
@@ -192,6 +193,7 @@ TEST_F(ControlsTest, TheTurnBarAndItsTimerAreSetUpForTheSmileyGameOnly) {
     EXPECT_EQ(bar->width(), kWorkWidth);
     EXPECT_EQ(bar->top(), kWorkHeight - 100);
     EXPECT_EQ(bar->height(), 20);
+    EXPECT_TRUE(bar->keepsActiveLook());  // the turn clock stays readable behind a verdict box
     EXPECT_EQ(w->Timer1()->period(), 60);
     EXPECT_TRUE(w->Timer1()->enabled());
 }
