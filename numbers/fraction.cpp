@@ -70,7 +70,8 @@ bool Fraction::Equal(const plat::Ref<Fraction>& other) {
     auto a = Simplifier();
     auto b = other->Simplifier();
     if (a->overflow || b->overflow) return false;
-    // A denominator of 0 stands for the value 0 here.
+    // Compared exactly rather than through doubles, which cannot tell some distinct large
+    // fractions apart. A denominator of 0 stands for the value 0 here.
     i128 an = a->Den == 0 ? 0 : a->Num, ad = a->Den == 0 ? 1 : a->Den;
     i128 bn = b->Den == 0 ? 0 : b->Num, bd = b->Den == 0 ? 1 : b->Den;
     return an * bd == bn * ad;

@@ -36,8 +36,8 @@ public:
     virtual plat::Ref<Fraction> Simplifier();
     virtual double ToDouble();
     // Decimal comma; the digits of a repeating block are written once, each followed by "_"
-    // (1/6 "0,16_", 1/7 "0,1_4_2_8_5_7_"). A block longer than 12 digits, or a denominator
-    // of 0, gives the quotient text of the reduced fraction instead.
+    // (1/6 "0,16_", 1/7 "0,1_4_2_8_5_7_"). A block longer than 12 digits gives the quotient
+    // text of the reduced fraction instead, and a denominator of 0 the fraction's own (5/0).
     virtual std::string ToStringDeci();
     virtual std::string ToStringFrac();
 };

@@ -51,6 +51,8 @@ std::string quotientText(int64_t num, int64_t den) {
 
 }  // namespace
 
+// Only the digits after the point count as decimals: blanks around the number or an exponent
+// after it never lengthen the denominator.
 void Fraction::constructor(const std::string& s) {
     size_t i = 0;
     while (i < s.size() && isBlank(s[i])) ++i;

@@ -126,6 +126,7 @@ plat::Ref<Naturel> Naturel::Operator_IntegerDivide(const plat::Ref<Naturel>& oth
     int64_t d = other->Val;
     bool flags = overflow || other->overflow;
     if (d == 0) return made(0, flags);
+    // By -1 apart: -2^63 / -1 has no 64-bit result (Val can be written in directly).
     if (d == -1) return made(wrapped(-static_cast<__int128>(Val)), flags || Val == INT64_MIN);
     return made(Val / d, flags);
 }
@@ -133,7 +134,7 @@ plat::Ref<Naturel> Naturel::Operator_IntegerDivide(const plat::Ref<Naturel>& oth
 plat::Ref<Naturel> Naturel::Operator_Modulo(const plat::Ref<Naturel>& other) {
     int64_t d = other->Val;
     bool flags = overflow || other->overflow;
-    if (d == 0 || d == -1) return made(0, flags);
+    if (d == 0 || d == -1) return made(0, flags);  // x mod -1 is 0, without -2^63 % -1
     return made(Val % d, flags);
 }
 
@@ -167,7 +168,7 @@ int64_t Naturel::PGCD(const plat::Ref<Naturel>& other) {
     int64_t b = x > y ? y : x;
     int64_t r;
     do {
-        r = (b == 0) ? a : (b == -1 ? 0 : a % b);
+        r = (b == 0) ? a : (b == -1 ? 0 : a % b);  // a mod -1 is 0, also for a = -2^63
         a = b;
         b = r;
     } while (r != 0);

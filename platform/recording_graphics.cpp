@@ -44,6 +44,10 @@ RecordingGraphics::Call call(RecordingGraphics::Op op, std::vector<double> numbe
 void RecordingGraphics::drawShape(const Shape2D& shape, double x, double y) {
     Call c = call(Op::Shape, {x, y});
     c.shape = &shape;
+    Frame f;
+    f.ox = x;
+    f.oy = y;
+    collect(shape, f, c.placed);
     if (auto owner = shape.weak_from_this().lock()) c.shapeRef = Ref<Shape2D>(std::const_pointer_cast<Shape2D>(owner));
     calls_.push_back(std::move(c));
 }
@@ -97,13 +101,8 @@ std::vector<RecordingGraphics::Call> RecordingGraphics::callsOf(Op op) const {
 
 std::vector<RecordingGraphics::Drawn> RecordingGraphics::drawnShapes() const {
     std::vector<Drawn> out;
-    for (const auto& c : calls_) {
-        if (c.op != Op::Shape) continue;
-        Frame f;
-        f.ox = c.numbers[0];
-        f.oy = c.numbers[1];
-        collect(*c.shape, f, out);
-    }
+    for (const auto& c : calls_)
+        if (c.op == Op::Shape) out.insert(out.end(), c.placed.begin(), c.placed.end());
     return out;
 }
 

@@ -12,6 +12,17 @@ class RecordingGraphics : public Graphics {
 public:
     enum class Op { Shape, Text, Line, Polygon, FillRect, Picture, PenColor, Font, TextSize, Bold };
 
+    // One shape that is not a group, where drawing put it: (x, y) is where its own position
+    // landed in the window, after the offset and every enclosing group's position, turn and scale.
+    // Placement is taken when the shape is drawn, so a shape moved, turned or rescaled between
+    // two draws is listed once at each place; its other styles are read live through `shape`.
+    struct Drawn {
+        const Shape2D* shape;
+        double x, y;
+        double scale;     // product of the enclosing groups' scales and its own
+        double rotation;  // sum of the turns, radians
+    };
+
     struct Call {
         Op op = Op::Shape;
         std::vector<double> numbers;  // offsets, coordinates, sizes, in argument order
@@ -20,15 +31,7 @@ public:
         bool flag = false;            // setBold
         const Shape2D* shape = nullptr;
         Ref<Shape2D> shapeRef;        // kept alive when the shape is held through a Ref
-    };
-
-    // One shape that is not a group, where drawing put it: (x, y) is where its own position
-    // landed in the window, after the offset and every enclosing group's position, turn and scale.
-    struct Drawn {
-        const Shape2D* shape;
-        double x, y;
-        double scale;     // product of the enclosing groups' scales and its own
-        double rotation;  // sum of the turns, radians
+        std::vector<Drawn> placed;    // drawShape: every non-group shape, placed as drawn
     };
 
     explicit RecordingGraphics(int64_t width = 800, int64_t height = 600) : width_(width), height_(height) {}

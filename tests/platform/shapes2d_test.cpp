@@ -274,4 +274,16 @@ TEST(RecordingGraphics, ListsTheShapesOfAGroupWhereTheyLand) {
     EXPECT_NEAR(drawn[1].y, 122, 1e-9);
     EXPECT_DOUBLE_EQ(drawn[1].scale, 2);
     EXPECT_DOUBLE_EQ(drawn[1].rotation, std::numbers::pi / 2);
+
+    // Moved and drawn again: listed at both places, each as it was when drawn.
+    outer->x = 300;
+    outer->rotation = 0;
+    g.drawShape(*outer, 0, 0);
+    const auto twice = g.drawnShapes();
+    ASSERT_EQ(twice.size(), 4u);
+    EXPECT_DOUBLE_EQ(twice[0].x, 101);
+    EXPECT_NEAR(twice[1].y, 122, 1e-9);
+    EXPECT_DOUBLE_EQ(twice[2].x, 300);
+    EXPECT_DOUBLE_EQ(twice[3].x, 320);
+    EXPECT_DOUBLE_EQ(twice[3].y, 100);
 }

@@ -71,6 +71,10 @@ TEST(Carre, GridAndCheckerboardDrawOneCopyPerCell) {
     ASSERT_EQ(g.calls().size(), 4u);
     EXPECT_EQ(g.calls()[2].numbers, (std::vector<double>{20, 20}));
     EXPECT_EQ(g.calls()[3].numbers, (std::vector<double>{30, 20}));
+    const auto drawn = g.drawnShapes();  // the outline pass full size, the checker pass reduced
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[1].scale, 1);
+    EXPECT_EQ(drawn[2].scale, 0.6666666666);
     EXPECT_EQ(q.scale, 0.6666666666);
     EXPECT_EQ(q.fillOpacity, 100);
     EXPECT_EQ(q.borderOpacity, 0);
