@@ -28,7 +28,7 @@ std::string creditsText() {
         "Retournements, Version 1, 2007",
         "Les triplets de Smiley, Version 1, 2008, d'après le Jeu de 'l'éditeur du jeu de cartes' et 'son coéditeur'",
         "Moyennes, Version 1, 2009",
-        "Produits liés, Version 1, 2012, d'après une note publiée dans une revue de mathématiques, 2012",
+        "Produits liés, Version 1, 2012, d'après une note publiée dans le bulletin de l'équipe, n° 12, 2012",
         "Fenetre sur Gril, Version 2, 2019, d'après un jeu analogue figurant dès 1990 sur des micro-ordinateurs de l'époque",
     };
     std::string text;

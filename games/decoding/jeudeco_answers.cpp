@@ -67,7 +67,12 @@ JeuDeco::Check JeuDeco::checkLetter(int64_t i, int64_t v, Moment m) const {
         if (j == i || rep(j) != v) continue;
         // While typing only a letter of the grid is held to it; the final answer holds every pair
         // in which one letter is in the grid.
-        if (used(i) || (m == Moment::Final && used(j))) return Check::Distinct;
+        if (used(i) || (m == Moment::Final && used(j))) {
+            // Typing 10 while another letter holds 1 passes through 1: the clash is told when the
+            // field is left or the verdict asked for, unless no further digit can end it.
+            if (m == Moment::Typing && canGrowInto(v, a, b)) return Check::Wait;
+            return Check::Distinct;
+        }
     }
     return Check::Accept;
 }
@@ -137,7 +142,7 @@ void JeuDeco::transferer(int64_t i, int64_t v) {
 void JeuDeco::leaveField(int64_t i) {
     if (App().currentjeu.isNil()) return;
     const Check c = checkLetter(i, rep(i), Moment::Final);
-    if (c == Check::Range) {
+    if (c == Check::Range || (c == Check::Distinct && used(i))) {
         tell(i, c);
     } else if (c == Check::Accept) {
         // A value refused earlier may have become acceptable since another letter changed.

@@ -138,6 +138,22 @@ TEST_F(DecoTyping, EqualValuesAreRefusedForALetterOfTheGridOnly) {
     EXPECT_EQ(g->rep(3), 2);
 }
 
+TEST_F(DecoTyping, ClashOnTheWayToAValidValueIsToldOnlyWhenTheFieldIsLeft) {
+    auto g = start(0, 3, 5, kProducts);  // values 0 to 10
+    g->transferer(0, 1);
+    typeText(*g, 1, "10");  // passes through 1, which A holds
+    EXPECT_TRUE(g->shown.empty());
+    for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, 10);
+    g->transferer(1, Vide);
+    typeText(*g, 1, "1");
+    EXPECT_TRUE(g->shown.empty());
+    g->leaveField(1);
+    EXPECT_EQ(g->shown, std::vector<std::string>{kDistinct});
+    g->Valider();  // told once
+    EXPECT_EQ(g->shown.size(), 1u);
+    EXPECT_FALSE(g->sol2);
+}
+
 TEST_F(DecoTyping, EmptyingAFieldBlanksItsLetter) {
     auto g = start(0, 3, 3, kProducts);
     typeText(*g, 2, "7");
