@@ -1,8 +1,6 @@
 // The grid-window puzzle: options, generation, the window's numbers, answers, reset and verdict.
 #include "games/means_grid/jeugril.h"
 
-#include <set>
-
 #include "platform/text.h"
 #include "play/work_window.h"
 #include "shell/app.h"
@@ -60,22 +58,14 @@ void JeuGril::lirereponse(int64_t i, const std::string& text) {
     re(i) = plat::parseInteger(text);
 }
 
-namespace {
-
-// The numbers among p and q that are not a multiple of the other one: whose multiples they colour.
-std::set<int64_t> generateurs(int64_t p, int64_t q) {
-    if (p == q || q % p == 0) return {p};
-    if (p % q == 0) return {q};
-    return {p, q};
-}
-
-bool cachable(int64_t v) { return v >= 3 && v <= 10; }
-
-}  // namespace
-
 bool JeuGril::reponsesequivalentes() const {
-    if (!cachable(re(0)) || !cachable(re(1))) return false;
-    return generateurs(re(0), re(1)) == generateurs(a, b);
+    // Only a hidden number that divides the other one leaves it unseen in the colouring.
+    const int64_t d = b % a == 0 ? a : a % b == 0 ? b : 0;
+    if (d == 0) return false;
+    // The answer naming d is right with any other that colours no cell beyond d's multiples;
+    // 0 is the answer of a field left empty, and an empty answer is never right.
+    auto couvert = [d](int64_t autre) { return autre != 0 && autre % d == 0; };
+    return (re(0) == d && couvert(re(1))) || (re(1) == d && couvert(re(0)));
 }
 
 void JeuGril::Valider() {

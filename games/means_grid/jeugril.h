@@ -36,8 +36,9 @@ public:
     // A change of answer field i's text: a numeric text becomes answer i, truncated; any other
     // text, or a field other than 0 and 1, changes nothing.
     void lirereponse(int64_t i, const std::string& text);
-    // Whether the two answers colour exactly the cells that a and b colour, being numbers
-    // the puzzle could hide (3 to 10).
+    // Whether the two answers, other than (a, b) itself, colour exactly the cells that a and b
+    // colour: one hidden number divides the other, one answer names it and the other is a
+    // non-zero multiple of it.
     bool reponsesequivalentes() const;
 
     static constexpr uint32_t kRouge = 0xFF0000;

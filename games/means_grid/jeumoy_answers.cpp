@@ -70,6 +70,7 @@ void JeuMoy::Reset() {
 
 bool JeuMoy::relationsverifiees() const {
     if (ncases == 0) return false;
+    // An empty answer would weigh as 0 in the sums and could pass; an unfinished grid never does.
     for (int64_t i = 0; i < ncases; ++i)
         if (repo(i)->Den == 0) return false;
     for (const Croix& c : croix(taille)) {

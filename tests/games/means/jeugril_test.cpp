@@ -221,9 +221,11 @@ TEST_F(GrilTest, VerdictTable) {
         {10, 5, 5, 5, false, true},  {4, 8, 4, 8, true, true},    {5, 10, 10, 5, true, true},
         {3, 6, 6, 7, false, false},  {4, 7, 4, 8, false, false},  {3, 6, 6, 9, false, false},
         {4, 7, 0, 0, false, false},  {3, 6, 6, 6, false, false},
-        // Naming the smaller number with another that colours more cells, or with none at all.
-        {3, 6, 3, 7, false, false},  {3, 9, 3, 0, false, false},  {3, 9, 12, 3, false, false},
-        {3, 6, -3, 3, false, false},
+        // Naming the smaller number with any non-zero multiple of it colours the same cells.
+        {3, 9, 12, 3, false, true},  {3, 6, -3, 3, false, true},  {5, 10, 5, 20, false, true},
+        // With a number that colours more cells (1 colours them all), or with none at all.
+        {3, 6, 3, 7, false, false},  {3, 6, 1, 3, false, false},  {3, 6, 3, 500, false, false},
+        {3, 9, 3, 0, false, false},  {3, 9, 0, 3, false, false},  {4, 7, 4, 0, false, false},
     };
     for (const auto& c : cases) {
         auto g = start(c.a, c.b, 0, 0);
