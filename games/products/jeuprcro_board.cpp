@@ -64,7 +64,8 @@ void JeuPrCro::layout() {
         s.font = kFont;
         s.bold = true;
         s.italic = false;
-        // Read from its position rightwards, level with the top of its field.
+        // Alignment codes 0 and 1 are drawn anchored at the text's left and top, so the text
+        // reads from its position rightwards, level with the top of its field.
         s.horizontalAlignment = plat::TextShape::HLeft;
         s.verticalAlignment = plat::TextShape::VTop;
         s.x = w1 + 2.0 * cot * coeff;
@@ -83,7 +84,7 @@ void JeuPrCro::paint(plat::Graphics& g) {
         auto head = plat::makeRef<plat::TextShape>();
         head->text = "Factorisations";
         head->font = kFont;
-        head->horizontalAlignment = plat::TextShape::HLeft;
+        head->horizontalAlignment = plat::TextShape::HLeft;  // from w1, over the first field
         head->size = 30;
         g.drawShape(*head, w1, h1 - 20);
         for (const auto& s : astring)

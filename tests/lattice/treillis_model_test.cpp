@@ -1,5 +1,6 @@
 // The lattice's construction, reordering of the primes, divisors, node-state reset and steps.
 #include <algorithm>
+#include <limits>
 
 #include "platform/message_box.h"
 #include "tests/lattice/lattice_fixture.h"
@@ -52,6 +53,11 @@ TEST_F(TreillisModel, DivisorOfNamedNodes) {
         {2250, 3, 1, 2, 2250}, {12, 0, 0, 0, 1}, {32, 0, 0, 0, 1}, {2250, 0, 0, 0, 1},
         {32, 3, 4, 4, 8},  // coordinates beyond the axes are ignored
         {12, 2, 1, 7, 12},
+        {12, 3, 0, 0, 8},  // coordinates are not compared with the exponents
+        {12, -1, 1, 0, 0},  // a negative exponent is a fraction below 1, truncated to 0
+        // Beyond 64 bits: the truncation rule's -2^63, never a wrapped value.
+        {12, 64, 0, 0, std::numeric_limits<int64_t>::min()},
+        {2250, 30, 30, 30, std::numeric_limits<int64_t>::min()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.v << " (" << c.i << "," << c.j << "," << c.k << ")");
