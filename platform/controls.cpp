@@ -60,11 +60,13 @@ void TextField::showValues() {
     if (!f) return;
     if (f->text().toStdString() != text_) f->setText(QString::fromStdString(text_));
     f->setReadOnly(readOnly_);
-    f->setFrame(border_);
+    // QLineEdit repaints on these setters even when nothing changes, and games write their fields
+    // from their paint: unchanged values must not start another paint of the window.
+    if (f->hasFrame() != border_) f->setFrame(border_);
     Qt::Alignment a = align_ == TextAlign::Center ? Qt::AlignHCenter
                     : align_ == TextAlign::Right  ? Qt::AlignRight
                                                   : Qt::AlignLeft;
-    f->setAlignment(a | Qt::AlignVCenter);
+    if (f->alignment() != (a | Qt::AlignVCenter)) f->setAlignment(a | Qt::AlignVCenter);
     QPalette pal = f->palette();
     pal.setColor(QPalette::Text, colorOf(textColor_));
     // A see-through answer field among white ones reads as disabled or missing, and games that
