@@ -25,13 +25,7 @@ bool JeuPrCro::MouseDown(int64_t x, int64_t y) {
 }
 
 void JeuPrCro::MouseDrag(int64_t x, int64_t y) {
-    if (travel == Vide) return;
-    auto& st = *G1->st;
-    st.text = plat::toText(travel);
-    st.x = static_cast<double>(x);
-    st.y = static_cast<double>(y);
-    products::repaint();
-    st.text.clear();
+    if (travel != Vide) products::showCarried(*G1->st, travel, x, y);
 }
 
 void JeuPrCro::MouseUp(int64_t x, int64_t y) {

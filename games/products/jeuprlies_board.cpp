@@ -62,13 +62,7 @@ bool JeuPrLies::MouseDown(int64_t x, int64_t y) {
 }
 
 void JeuPrLies::MouseDrag(int64_t x, int64_t y) {
-    if (travel == Vide) return;
-    auto& st = *G1->st;
-    st.text = plat::toText(travel);
-    st.x = static_cast<double>(x);
-    st.y = static_cast<double>(y);
-    products::repaint();
-    st.text.clear();
+    if (travel != Vide) products::showCarried(*G1->st, travel, x, y);
 }
 
 void JeuPrLies::MouseUp(int64_t x, int64_t y) {

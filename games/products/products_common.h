@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/shapes2d.h"
+#include "platform/text.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -15,6 +16,15 @@ inline constexpr const char* kFont = "Helvetica";
 // The game window paints before this returns, so a label shown only for the call is seen.
 inline void repaint() {
     if (!App().wnd.isNil()) App().wnd->refresh();
+}
+
+// The number carried, shown at the pointer for one paint only: the label empties once drawn.
+inline void showCarried(plat::TextShape& label, int64_t number, int64_t x, int64_t y) {
+    label.text = plat::toText(number);
+    label.x = static_cast<double>(x);
+    label.y = static_cast<double>(y);
+    repaint();
+    label.text.clear();
 }
 
 inline plat::Ref<plat::LineShape> blackLine(double x1, double y1, double x2, double y2) {

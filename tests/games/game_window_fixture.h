@@ -21,6 +21,7 @@
 #include "shell/app.h"
 #include "shell/menubars.h"
 #include "shell/menus.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace gametest {
 
@@ -109,15 +110,7 @@ private:
     static void closeWindows() {
         for (int pass = 0; pass < 2; ++pass) plat::Window::closeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto home = MainMenu::MainMenu();
-        while (home->count() > 1) home->remove(int64_t{0});  // "A propos" stays, last
-        auto bar = WorkBar::WorkBar();
-        for (int64_t i = bar->count() - 1; i >= 0; --i) {
-            const std::string& n = bar->item(i)->name();
-            if (n != "Jeu" && n != "HelpMenu") bar->remove(i);
-        }
-        Menus::TailleMenu = Menus::tai1 = Menus::tai2 = Menus::Tai3 = nullptr;
-        Menus::NivMenu = Menus::Niv1 = Menus::Niv2 = Menus::Niv3 = nullptr;
+        shelltest::clearSharedMenus();
     }
 
     size_t seen_ = 0;
