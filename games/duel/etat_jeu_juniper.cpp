@@ -43,7 +43,11 @@ bool EtatJeuJuniper::Valable(int64_t a) {
 }
 
 EtatJuniperRef EtatJeuJuniper::CreerEtatAccessible(int64_t a) const {
-    auto s = plat::makeRef<EtatJeuJuniper>(JJ, Nmax);
+    EtatJuniperRef s;
+    if (JJ)
+        s = std::allocate_shared<EtatJeuJuniper>(AllocReserve<EtatJeuJuniper>(JJ->reserve()), JJ, Nmax);
+    else
+        s = plat::makeRef<EtatJeuJuniper>(JJ, Nmax);
     s->Nombres = Nombres;
     s->Nombres.set(a, true);
     s->Last = a;
@@ -81,11 +85,11 @@ void EtatJeuJuniper::AddToAccessibles(const EtatJuniperRef& c) {
 
 void EtatJeuJuniper::Preregler(EtatJeuJuniper& c) const {
     if (c.Last == 1) c.Grun = 1;
-    bool premier = false;
-    for (const auto& p : jeu().Prem) premier = premier || p->Val == c.Last;
-    if (!premier) return;
+    if (!jeu().estPremier(c.Last)) return;
+    // A multiple of the last number is legal exactly when it is free.
+    const uint64_t joues = c.Nombres.bits();
     for (int64_t m = 2 * c.Last; m <= Nmax; m += c.Last)
-        if (c.Valable(m)) return;
+        if (!((joues >> m) & 1u)) return;
     c.Grun = 0;
 }
 

@@ -1,9 +1,9 @@
 // "Le nombre interdit": level, draw of N, lattice and the position graph built before the first move.
 #include "games/duel/jeu_interdit.h"
 
-#include <unordered_map>
 #include <vector>
 
+#include "games/duel/index_etats.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -104,28 +104,29 @@ void JeuInterdit::CreerEtats() {
             if (divs(static_cast<int64_t>(t)) % divs(static_cast<int64_t>(u)) == 0) diviseurs[t] |= uint64_t{1} << u;
         }
     std::vector<uint64_t> cles{0};
-    std::unordered_map<uint64_t, int64_t> index{{0, 0}};
-    index.reserve(2048);
+    IndexEtats index(1024);
+    index.ajouter({0, 0}, 0);
     for (int64_t i = 0; i < Etats.count(); ++i) {
-        auto P = plat::cast<EtatJeuInterdit>(Etats(i));
+        // Every position here was made by this build as a forbidden-number position.
+        auto& P = static_cast<EtatJeuInterdit&>(*Etats(i));
         const uint64_t m = cles[static_cast<size_t>(i)];
         // d_t is legal unless it divides a number taken.
         int64_t legaux = 0;
         for (size_t t = 0; t < n; ++t) legaux += (m & multiples[t]) == 0;
-        P->Accessibles.resize(legaux - 1);
+        P.Accessibles.resize(legaux - 1);
         int64_t j = 0;
         for (size_t t = 0; t < n; ++t) {
             if (m & multiples[t]) continue;
             const uint64_t c = (m & ~diviseurs[t]) | (uint64_t{1} << t);
-            if (auto it = index.find(c); it != index.end()) {
-                P->Accessibles(j++) = Etats(it->second);
+            const int64_t k = index.ajouter({c, 0}, Etats.count());
+            if (k != Etats.count()) {
+                P.Accessibles(j++) = Etats(k);
                 continue;
             }
-            EtatRef S = P->CreerEtataccessible(divs(static_cast<int64_t>(t)));
-            index.emplace(c, Etats.count());
+            EtatRef S = P.CreerEtataccessible(divs(static_cast<int64_t>(t)));
             cles.push_back(c);
             Etats.append(S);
-            P->Accessibles(j++) = S;
+            P.Accessibles(j++) = std::move(S);
         }
     }
 }

@@ -1,10 +1,11 @@
 // "Le jeu de Juniper Green": the draw of Nmax, the first position and the position graph.
 #include "games/duel/jeu_juniper.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
+#include "games/duel/index_etats.h"
 #include "shell/app.h"
 
 namespace Jeux {
@@ -19,18 +20,21 @@ JeuJuniper::JeuJuniper() {
 
 // A position kept elsewhere after the game has gone must not read the game any more.
 JeuJuniper::~JeuJuniper() {
-    std::vector<EtatJeu*> todo;
-    std::unordered_set<EtatJeu*> seen;
+    // Clearing JJ also marks a position as seen; positions of other games are left alone.
+    std::vector<EtatJeuJuniper*> todo;
     auto push = [&](const EtatRef& e) {
-        if (!e.isNil() && seen.insert(e.get()).second) todo.push_back(e.get());
+        auto* p = dynamic_cast<EtatJeuJuniper*>(e.get());
+        if (p && p->JJ == this) {
+            p->JJ = nullptr;
+            todo.push_back(p);
+        }
     };
     for (const auto& e : Etats) push(e);
     push(Actuel);
     push(Suivant);
     while (!todo.empty()) {
-        EtatJeu* e = todo.back();
+        EtatJeuJuniper* e = todo.back();
         todo.pop_back();
-        if (auto* p = dynamic_cast<EtatJeuJuniper*>(e); p && p->JJ == this) p->JJ = nullptr;
         for (const auto& s : e->Accessibles) push(s);
     }
 }
@@ -43,7 +47,10 @@ void JeuJuniper::engendrergrille() {
     for (int64_t i = 1; i <= Nmax; ++i) {
         auto n = plat::makeRef<Arith::Naturel>(i);
         Decomp.append(n);
-        if (n->Premier()) Prem.append(n);
+        if (n->Premier()) {
+            Prem.append(n);
+            premiers_ |= uint64_t{1} << i;
+        }
     }
     nprem = Prem.count();
 }
@@ -60,18 +67,15 @@ void JeuJuniper::Reset() {
 
 namespace {
 
-struct Cle {
-    uint64_t joues;
-    int64_t dernier;
-    bool operator==(const Cle&) const = default;
-};
-struct HacheCle {
-    size_t operator()(const Cle& c) const { return std::hash<uint64_t>()(c.joues * 131 + static_cast<uint64_t>(c.dernier + 1)); }
-};
-
 // Positions of one game are equal exactly when they played the same numbers and ended on the
 // same one (the largest number played follows from the numbers).
 Cle cleDe(const EtatJeuJuniper& e) { return {e.Nombres.bits(), e.Last}; }
+
+// Every element of Etats and of a successor list here is a Juniper Green position.
+EtatJeuJuniper& juniper(const EtatRef& e) {
+    if (e.isNil()) plat::throwNilObject();
+    return static_cast<EtatJeuJuniper&>(*e);
+}
 
 }  // namespace
 
@@ -80,53 +84,59 @@ Cle cleDe(const EtatJeuJuniper& e) { return {e.Nombres.bits(), e.Last}; }
 // with the same links, as listing every position and comparing each successor with Etats.
 void JeuJuniper::CreerEtats(const EtatJuniperRef& E0) {
     Etats.append(E0);
-    std::unordered_map<Cle, int64_t, HacheCle> index;
-    index.reserve(4096);
-    for (int64_t i = 0; i < Etats.count(); ++i) index.emplace(cleDe(*plat::cast<EtatJeuJuniper>(Etats(i))), i);
-    auto lier = [&](const EtatJuniperRef& s) -> EtatRef {
-        auto [it, nouveau] = index.emplace(cleDe(*s), Etats.count());
-        if (nouveau) Etats.append(s);
-        return Etats(it->second);
-    };
-    std::vector<int64_t> candidats;
-    for (int64_t i = 0; i < Etats.count(); ++i) {
-        auto P = plat::cast<EtatJeuJuniper>(Etats(i));
-        // Successors listed before this build come first, as they stand in the list.
-        const int64_t avant = P->Accessibles.count();
-        for (int64_t j = 0; j < avant; ++j) P->Accessibles(j) = lier(plat::cast<EtatJeuJuniper>(P->Accessibles(j)));
-        // Then the numbers the limited listing adds.
-        candidats.clear();
-        if (P->Last == -1) {
-            for (int64_t a = 2; a <= Nmax; a += 2) candidats.push_back(a);
-        } else if (P->Last == 1) {
-            candidats.push_back(Prem(nprem - 1)->Val);
-        } else {
-            // The legal numbers of Valable: free divisors of Last, then its free multiples.
-            const uint64_t joues = P->Nombres.bits();
-            const int64_t L = P->Last;
-            for (int64_t a = 1; a < L; ++a)
-                if (L % a == 0 && !((joues >> a) & 1u)) candidats.push_back(a);
-            for (int64_t m = 2 * L; m <= Nmax; m += L)
-                if (!((joues >> m) & 1u)) candidats.push_back(m);
+    IndexEtats index(static_cast<size_t>(Etats.count()) + 512);
+    for (int64_t i = 0; i < Etats.count(); ++i) index.ajouter(cleDe(juniper(Etats(i))), i);
+    // Bit m of voisins[L]: m < L divides L, or m > L is a multiple of L up to Nmax. Reading the
+    // legal numbers of Valable from it spares a division per number tried.
+    uint64_t voisins[64] = {};
+    for (int64_t L = 1; L <= Nmax; ++L)
+        for (int64_t m = 2 * L; m <= Nmax; m += L) {
+            voisins[L] |= uint64_t{1} << m;
+            voisins[m] |= uint64_t{1} << L;
         }
+    int64_t candidats[64];
+    for (int64_t i = 0; i < Etats.count(); ++i) {
+        EtatJeuJuniper& P = juniper(Etats(i));
+        // Successors listed before this build come first, as they stand in the list.
         uint64_t deja = 0;  // the last numbers of the successors listed already
-        for (const auto& e : P->Accessibles) deja |= uint64_t{1} << plat::cast<EtatJeuJuniper>(e)->Last;
-        std::erase_if(candidats, [&](int64_t a) { return (deja >> a) & 1u; });
-        int64_t j = P->Accessibles.count();
-        P->Accessibles.resize(j + static_cast<int64_t>(candidats.size()) - 1);
-        for (int64_t a : candidats) {
-            Cle c = cleDe(*P);
-            c.joues |= uint64_t{1} << a;
-            c.dernier = a;
-            if (auto it = index.find(c); it != index.end()) {
-                P->Accessibles(j++) = Etats(it->second);
+        for (auto& s : P.Accessibles) {
+            EtatJeuJuniper& e = juniper(s);
+            deja |= uint64_t{1} << e.Last;
+            const int64_t k = index.ajouter(cleDe(e), Etats.count());
+            if (k == Etats.count())
+                Etats.append(s);
+            else if (Etats(k).get() != &e)
+                s = Etats(k);
+        }
+        // Then the numbers the limited listing adds, in its order.
+        int64_t nouveaux = 0;
+        if (P.Last == -1) {
+            for (int64_t a = 2; a <= Nmax; a += 2)
+                if (!((deja >> a) & 1u)) candidats[nouveaux++] = a;
+        } else if (P.Last == 1) {
+            const int64_t a = Prem(nprem - 1)->Val;
+            if (!((deja >> a) & 1u)) candidats[nouveaux++] = a;
+        } else {
+            // Free divisors of Last, then its free multiples: ascending bits give that order.
+            for (uint64_t b = voisins[P.Last] & ~P.Nombres.bits() & ~deja; b != 0; b &= b - 1)
+                candidats[nouveaux++] = std::countr_zero(b);
+        }
+        if (nouveaux == 0) continue;
+        int64_t j = P.Accessibles.count();
+        P.Accessibles.resize(j + nouveaux - 1);
+        const Cle cleP = cleDe(P);
+        for (int64_t c = 0; c < nouveaux; ++c) {
+            const int64_t a = candidats[c];
+            const Cle cle{cleP.joues | (uint64_t{1} << a), a};
+            const int64_t k = index.ajouter(cle, Etats.count());
+            if (k != Etats.count()) {
+                P.Accessibles(j++) = Etats(k);
                 continue;
             }
-            auto S = P->CreerEtatAccessible(a);
-            P->Accessibles(j++) = S;
-            P->Preregler(*S);
-            index.emplace(c, Etats.count());
-            Etats.append(S);
+            auto S = P.CreerEtatAccessible(a);
+            P.Preregler(*S);
+            P.Accessibles(j++) = S;
+            Etats.append(std::move(S));
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "games/duel/etat_jeu_juniper.h"
 #include "games/duel/jeu_grundy.h"
+#include "games/duel/reserve_etats.h"
 #include "numbers/naturel.h"
 #include "shapes/boards/set_of_discs.h"
 #include "shapes/disque.h"
@@ -41,6 +42,11 @@ public:
     void CoupSuivant() override;
     void OrdiJoue() override;
 
+    // Where this game's positions are made.
+    const std::shared_ptr<ReserveEtats>& reserve() const { return reserve_; }
+    // Whether n is one of Prem's values.
+    bool estPremier(int64_t n) const { return n >= 0 && n < 64 && ((premiers_ >> n) & 1u); }
+
     void AfficherResultat(plat::Graphics& g);
     // Appends E0, then lists and links every position of the graph, breadth-first from Etats(0).
     void CreerEtats(const EtatJuniperRef& E0);
@@ -51,7 +57,9 @@ private:
     EtatJuniperRef actuel() const { return plat::cast<EtatJeuJuniper>(Actuel); }
     // The disc of Prop and the last-number display take the colour of the side that played.
     void marquer();
-    int64_t dernierCoup_ = -1;  // who made the last move: 0 the pupil, 1 the computer
+    int64_t dernierCoup_ = -1;
+    uint64_t premiers_ = 0;  // bit n set when n is in Prem
+    std::shared_ptr<ReserveEtats> reserve_ = std::make_shared<ReserveEtats>();  // who made the last move: 0 the pupil, 1 the computer
 };
 
 }  // namespace Jeux

@@ -208,6 +208,7 @@ TEST_F(JuniperPositions, GraphIsTheOneThatComparingEveryPositionBuilds) {
         {18, {12, 6}, {10, 5, 1}},
         {12, {8, 1}, {4, 2, 6}},
         {9, {6, 3}, {2, 4}},
+        {20, {14, 2}, {16, 8, 4}},  // the largest graph a first build makes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nmax);
@@ -229,4 +230,24 @@ TEST_F(JuniperPositions, GraphIsTheOneThatComparingEveryPositionBuilds) {
         EXPECT_GE(fast->Etats.count(), n);
         EXPECT_EQ(shapeOf(*fast), shapeOf(*slow));
     }
+}
+
+// Positions live in storage that the game hands out; one kept after its game has gone must
+// still be whole and must not reach back into the game.
+TEST_F(JuniperPositions, PositionOutlivesItsGame) {
+    EtatJuniperRef kept;
+    {
+        App().oldnmax = -1;
+        auto g = juniper(12);
+        g->CreerEtats(after(*g, {8, 4}));
+        kept = plat::cast<EtatJeuJuniper>(g->Etats(1));
+        App().currentjeu = nullptr;
+    }
+    EXPECT_EQ(kept->JJ, nullptr);
+    EXPECT_EQ(kept->Last, 1);  // after 8 and 4 the first listed reply is 1
+    EXPECT_EQ(lastsOf(*kept), (std::vector<int64_t>{11}));
+    EXPECT_EQ(kept->GetGrundy(), 1);
+    auto next = kept->CreerEtatAccessible(11);
+    EXPECT_EQ(next->Last, 11);
+    EXPECT_TRUE(next->Nombres(8) && next->Nombres(4) && next->Nombres(1));
 }
