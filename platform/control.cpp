@@ -27,6 +27,9 @@ void Control::attach(Window* w, QWidget* parent, const std::string& name, int64_
     h_->w = makeWidget(parent);
     showGeometry();
     if (h_->w) {
+        // An opaque control repaints alone: a bar that advances or a button that is pressed does
+        // not make the window below it paint again (a game's paint may show a notice only once).
+        if (!dynamic_cast<CanvasWidget*>(h_->w.data())) h_->w->setAutoFillBackground(true);
         h_->w->setVisible(visible_);
         h_->w->setEnabled(enabled_);
         h_->w->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);

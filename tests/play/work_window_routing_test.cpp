@@ -272,3 +272,22 @@ TEST_F(RoutingTest, ReturnInACrossProductsFieldFactorisesItsNumber) {
     Menus::DestroyTaiItem();
     Menus::DestroyNivItem();
 }
+
+TEST_F(RoutingTest, ControlsThatChangeDoNotRepaintTheGameBelowThem) {
+    auto w = open("JeuSmileys");
+    w->Timer1()->setEnabled(false);
+    auto g = standIn();
+    w->RepBut(0)->setVisible(true);
+    w->EditF(1)->setVisible(true);
+    QTest::qWait(100);  // the window's own first paints
+    const int before = w->paints;
+    for (int i = 0; i < 5; ++i) {
+        w->Timer1()->fire();  // the turn bar advances
+        w->EditF(1)->setText(std::to_string(i));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->paints, before) << i;
+    }
+    QTest::mouseClick(w->RepBut(0)->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->paints, before);
+}
