@@ -27,6 +27,8 @@ void guardPaint(const std::function<void()>& fn) noexcept {
 
 Surface::Surface(Window* o, QWidget* parent) : QWidget(parent), owner(o) {
     setFocusPolicy(Qt::NoFocus);
+    // The paint fills the whole surface itself: no clearing by Qt before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Surface::paintEvent(QPaintEvent*) {
