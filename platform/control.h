@@ -88,16 +88,26 @@ struct FontValues {
     bool bold = false, italic = false;
 };
 
-class PushButton : public Control {
+// A control that shows a text in a font of its own: push buttons and text fields.
+class TextControl : public Control {
+public:
+    const std::string& fontName() const { return font_.family; }
+    void setFontName(const std::string& f) { font_.family = f; showValues(); }
+    double textSize() const { return font_.size; }
+    void setTextSize(double s) { font_.size = s; showValues(); }
+    bool bold() const { return font_.bold; }
+    void setBold(bool b) { font_.bold = b; showValues(); }
+    bool italic() const { return font_.italic; }
+    void setItalic(bool i) { font_.italic = i; showValues(); }
+
+protected:
+    FontValues font_;
+};
+
+class PushButton : public TextControl {
 public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
-    const std::string& fontName() const { return font_.family; }
-    void setFontName(const std::string& f);
-    double textSize() const { return font_.size; }
-    void setTextSize(double s);
-    bool bold() const { return font_.bold; }
-    void setBold(bool b);
     // What a click does (ignored while disabled); errors go to the error report.
     void push();
 
@@ -109,10 +119,9 @@ protected:
 
 private:
     std::string caption_;
-    FontValues font_;
 };
 
-class TextField : public Control {
+class TextField : public TextControl {
 public:
     const std::string& text() const { return text_; }
     // The program's own write: raises no text-change.
@@ -130,14 +139,6 @@ public:
     // Kept as set; the field still draws its background colour (see showValues).
     bool transparent() const { return transparent_; }
     void setTransparent(bool t);
-    const std::string& fontName() const { return font_.family; }
-    void setFontName(const std::string& f);
-    double textSize() const { return font_.size; }
-    void setTextSize(double s);
-    bool bold() const { return font_.bold; }
-    void setBold(bool b);
-    bool italic() const { return font_.italic; }
-    void setItalic(bool i);
 
     // Seen before the key reaches the text (text() is still the text from before the key);
     // key is the typed character ("\r" for Return, "\t" for Tab). True keeps the key out.
@@ -164,7 +165,6 @@ private:
     bool readOnly_ = false, border_ = true, transparent_ = false;
     TextAlign align_ = TextAlign::Default;
     uint32_t textColor_ = 0x000000, backColor_ = 0xFFFFFF;
-    FontValues font_;
 };
 
 class ProgressBar : public Control {

@@ -41,9 +41,6 @@ void PushButton::showValues() {
 }
 
 void PushButton::setCaption(const std::string& c) { caption_ = c; showValues(); }
-void PushButton::setFontName(const std::string& f) { font_.family = f; showValues(); }
-void PushButton::setTextSize(double s) { font_.size = s; showValues(); }
-void PushButton::setBold(bool b) { font_.bold = b; showValues(); }
 
 void PushButton::push() {
     if (!enabled() || !onAction) return;
@@ -83,10 +80,6 @@ void TextField::setTextColor(uint32_t rgb) { textColor_ = rgb & 0xFFFFFF; showVa
 void TextField::setBackgroundColor(uint32_t rgb) { backColor_ = rgb & 0xFFFFFF; showValues(); }
 void TextField::setHasBorder(bool b) { border_ = b; showValues(); }
 void TextField::setTransparent(bool t) { transparent_ = t; showValues(); }
-void TextField::setFontName(const std::string& f) { font_.family = f; showValues(); }
-void TextField::setTextSize(double s) { font_.size = s; showValues(); }
-void TextField::setBold(bool b) { font_.bold = b; showValues(); }
-void TextField::setItalic(bool i) { font_.italic = i; showValues(); }
 
 bool TextField::keyDown(const std::string& key) {
     if (!onKeyDown) return false;
