@@ -69,7 +69,6 @@ private:
     void normalise(int64_t& i, int64_t& j, int64_t& k) const;
     template <class F>
     void forEachNode(F f) const;
-    void requestRepaint() const;
 };
 
 }  // namespace Shapes

@@ -4,6 +4,7 @@
 
 #include "lattice/treillis.h"
 #include "platform/text.h"
+#include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -34,10 +35,6 @@ void Treillis::forEachNode(F f) const {
     for (int64_t i = 0; i <= tdim(0); ++i)
         for (int64_t j = 0; j <= tdim(1); ++j)
             for (int64_t k = 0; k <= tdim(2); ++k) f(i, j, k);
-}
-
-void Treillis::requestRepaint() const {
-    if (!App().wnd.isNil()) App().wnd->refresh();
 }
 
 void Treillis::RemplirDisque(int64_t i, int64_t j, int64_t k) {
@@ -86,19 +83,19 @@ void Treillis::Remplir() {
 void Treillis::Occupertout() {
     drapfin = true;
     if (hasNodes()) forEachNode([this](int64_t i, int64_t j, int64_t k) { RemplirDisque(i, j, k); });
-    requestRepaint();
+    Jeux::Jeu::repaint();
 }
 
 void Treillis::UpdateNoeud(int64_t i, int64_t j, int64_t k) {
     RemplirDisque(i, j, k);
     nbusy += 1;
     if (nbusy == Cardinal - 1 && !App().wnd.isNil()) App().wnd->PushButton1()->setVisible(false);
-    requestRepaint();
+    Jeux::Jeu::repaint();
 }
 
 void Treillis::EngendrerDiviseur() {
     if (!hasNodes()) {
-        requestRepaint();
+        Jeux::Jeu::repaint();
         return;
     }
     auto& r = *App().r;
@@ -115,7 +112,7 @@ void Treillis::EngendrerDiviseur() {
     if (!Busy(Pos(0), Pos(1), Pos(2)))
         UpdateNoeud(Pos(0), Pos(1), Pos(2));
     else
-        requestRepaint();
+        Jeux::Jeu::repaint();
 }
 
 // A point on a disc as drawn finds that disc (the nearest, where drawn discs overlap); elsewhere

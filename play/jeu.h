@@ -11,6 +11,12 @@ namespace Jeux {
 // Marker of an empty cell, an empty typed entry, or no number being carried.
 inline constexpr int64_t Vide = -9999;
 
+// The verdict box's texts; games with verdicts of their own reuse them.
+inline constexpr const char* kToutCorrect = "Félicitations, tout est correct";
+inline constexpr const char* kCorrecteDifferente =
+    "Félicitations, votre solution est correcte et différente de la mienne!";
+inline constexpr const char* kPasCorrecte = "Désolé, la solution n'est pas correcte";
+
 class Jeu {
 public:
     virtual ~Jeu() = default;
@@ -51,6 +57,9 @@ public:
     virtual void paint(plat::Graphics& g) {}
     virtual void passer() {}
     virtual bool PointInSquare(int64_t x, int64_t y, int64_t x0, int64_t y0, int64_t side);
+
+    // The game window's repaint request (it paints before this returns); nothing without a window.
+    static void repaint();
     virtual void Reset() {}
     virtual void transferer(int64_t i, int64_t v) {}
     virtual void Valider() {}

@@ -6,18 +6,21 @@
 
 namespace Jeux {
 
+void Jeu::repaint() {
+    if (!App().wnd.isNil()) App().wnd->refresh();
+}
+
 void Jeu::bravo() {
     plat::MessageDialog d;
     d.CautionIcon = true;
     d.ActionCaption = "OK";
     if (sol2) {
         // Drawn solved behind the box; a game built without a window (model tests) has none to draw.
-        if (!App().wnd.isNil()) App().wnd->refresh();
+        repaint();
         finished = true;
-        d.Message = sol1 ? "Félicitations, tout est correct"
-                         : "Félicitations, votre solution est correcte et différente de la mienne!";
+        d.Message = sol1 ? kToutCorrect : kCorrecteDifferente;
     } else {
-        d.Message = "Désolé, la solution n'est pas correcte";
+        d.Message = kPasCorrecte;
     }
     d.ShowModal();
 }

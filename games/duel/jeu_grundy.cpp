@@ -6,10 +6,6 @@
 
 namespace Jeux {
 
-void JeuGrundy::repaint() {
-    if (!App().wnd.isNil()) App().wnd->refresh();
-}
-
 void JeuGrundy::annulercoup() {
     paint();
     repaint();

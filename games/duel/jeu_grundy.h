@@ -44,9 +44,6 @@ public:
     virtual void OrdiJoue();
     virtual void paint() {}
 
-protected:
-    // The game window paints at once, outside a paint; without a window nothing happens.
-    static void repaint();
 };
 
 }  // namespace Jeux

@@ -30,7 +30,7 @@ public:
 
     static inline const std::string Question = "x = ?";
     static inline const std::string Right = "Félicitations, la réponse est correcte";
-    static inline const std::string Wrong = "Désolé, la solution n'est pas correcte";
+    static inline const std::string Wrong = kPasCorrecte;
 
 private:
     void flagEnds();

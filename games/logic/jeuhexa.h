@@ -74,7 +74,6 @@ public:
 private:
     // Row offsets in half cells, by row.
     int64_t decalage(int64_t r) const;
-    void repaint();
 };
 
 }  // namespace Jeux

@@ -111,8 +111,4 @@ void JeuHexa::Reset() {
     repaint();
 }
 
-void JeuHexa::repaint() {
-    if (!App().wnd.isNil()) App().wnd->refresh();
-}
-
 }  // namespace Jeux

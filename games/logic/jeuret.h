@@ -81,7 +81,6 @@ public:
 
 private:
     void dessinerFigure(plat::Graphics& g, int64_t row, const std::vector<std::pair<int64_t, int64_t>>& lignes);
-    void repaint();
 };
 
 }  // namespace Jeux

@@ -123,16 +123,12 @@ void JeuRet::Bravo(int64_t k) {
     plat::MessageDialog d;
     d.CautionIcon = true;
     d.ActionCaption = "OK";
-    if (!sol2) d.Message = "Désolé, la solution n'est pas correcte";
-    else if (sol1) d.Message = "Félicitations, tout est correct";
+    if (!sol2) d.Message = kPasCorrecte;
+    else if (sol1) d.Message = kToutCorrect;
     else
         d.Message = "Vous avez construit la solution n° " + plat::toText(Numsol) + "\n" +
                     "et vous avez sélectionné la solution n° " + plat::toText(k) + " !";
     d.ShowModal();
-}
-
-void JeuRet::repaint() {
-    if (!App().wnd.isNil()) App().wnd->refresh();
 }
 
 }  // namespace Jeux

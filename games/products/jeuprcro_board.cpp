@@ -115,7 +115,7 @@ void JeuPrCro::factoriser(int64_t i, const plat::Ref<Arith::Naturel>& N) {
     // A number below 2 has no factorisation to show: the text goes blank rather than repeat
     // the previous number's first factor.
     astring(i)->text = factorText(N->fact, N->expo);
-    products::repaint();
+    repaint();
 }
 
 void JeuPrCro::fillReserve() { G2->GarnirLigne(nombres, 30 * coeff, kBlack, kFont, true, false); }

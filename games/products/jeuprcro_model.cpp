@@ -23,7 +23,7 @@ JeuPrCro::JeuPrCro(int64_t) {
     engendrergrille();
     calculerproduits();
     layout();
-    products::repaint();
+    repaint();
 }
 
 void JeuPrCro::Fixedim(int64_t t) {
@@ -92,7 +92,7 @@ int64_t JeuPrCro::lmax() const {
 void JeuPrCro::Reset() {
     initialiser();
     layout();
-    products::repaint();
+    repaint();
 }
 
 void JeuPrCro::judge() {

@@ -38,7 +38,7 @@ void JeuPrCro::MouseUp(int64_t x, int64_t y) {
         fillGrid();
         travel = u;
     }
-    products::repaint();
+    repaint();
     if (travel == Vide) return;
     // Back to its own home slot, wherever it was dropped.
     for (int64_t k = 0; k < count(); ++k) {
@@ -48,7 +48,7 @@ void JeuPrCro::MouseUp(int64_t x, int64_t y) {
         }
     }
     fillReserve();
-    products::repaint();
+    repaint();
     travel = Vide;
 }
 

@@ -79,7 +79,7 @@ void JeuPrCub::Reset() {
     Initialiser();
     sol1 = false;
     sol2 = false;
-    products::repaint();
+    repaint();
 }
 
 int64_t JeuPrCub::dx(int64_t n) {
@@ -101,7 +101,7 @@ void JeuPrCub::judge() {
 
 void JeuPrCub::Valider() {
     judge();
-    products::repaint();
+    repaint();
     bravo();
 }
 

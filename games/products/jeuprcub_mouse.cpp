@@ -33,7 +33,7 @@ bool JeuPrCub::MouseDown(int64_t x, int64_t y) {
         st->text = plat::toText(travel);
         data(i, j, k) = Vide;
     }
-    products::repaint();
+    repaint();
     return true;
 }
 
@@ -41,7 +41,7 @@ void JeuPrCub::MouseDrag(int64_t x, int64_t y) {
     if (travel == Vide) return;
     st->x = static_cast<double>(x);
     st->y = static_cast<double>(y);
-    products::repaint();
+    repaint();
 }
 
 void JeuPrCub::MouseUp(int64_t x, int64_t y) {
@@ -62,7 +62,7 @@ void JeuPrCub::MouseUp(int64_t x, int64_t y) {
         }
     }
     travel = Vide;
-    products::repaint();
+    repaint();
 }
 
 }  // namespace Jeux

@@ -72,10 +72,10 @@ void JeuPrLies::MouseUp(int64_t x, int64_t y) {
             data4(static_cast<int64_t>(rc->x), static_cast<int64_t>(rc->y)) = travel;
             fillGrid();
         }
-        products::repaint();
+        repaint();
     }
     travel = Vide;
-    products::repaint();
+    repaint();
 }
 
 }  // namespace Jeux

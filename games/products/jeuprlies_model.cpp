@@ -105,7 +105,7 @@ void JeuPrLies::Reset() {
     for (int64_t k = 0; k <= 9; ++k) nombres(k) = prime(k);
     sol1 = false;
     sol2 = false;
-    products::repaint();
+    repaint();
 }
 
 void JeuPrLies::judge() {

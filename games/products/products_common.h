@@ -4,6 +4,7 @@
 
 #include "platform/shapes2d.h"
 #include "platform/text.h"
+#include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -13,17 +14,13 @@ inline constexpr uint32_t kBlack = 0x000000;
 inline constexpr uint32_t kWhite = 0xFFFFFF;
 inline constexpr const char* kFont = "Helvetica";
 
-// The game window paints before this returns, so a label shown only for the call is seen.
-inline void repaint() {
-    if (!App().wnd.isNil()) App().wnd->refresh();
-}
-
 // The number carried, shown at the pointer for one paint only: the label empties once drawn.
 inline void showCarried(plat::TextShape& label, int64_t number, int64_t x, int64_t y) {
     label.text = plat::toText(number);
     label.x = static_cast<double>(x);
     label.y = static_cast<double>(y);
-    repaint();
+    // The window paints before this returns, so the label is seen during that paint.
+    Jeu::repaint();
     label.text.clear();
 }
 

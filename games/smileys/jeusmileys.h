@@ -71,8 +71,6 @@ public:
     // The number of cards of the deck at a level value: 27 at 3, 81 at 4.
     static int64_t deckSize(int64_t level);
 
-private:
-    void refreshWindow();
 };
 
 }  // namespace Jeux

@@ -29,10 +29,6 @@ JeuSmileys::JeuSmileys() {
     Reset();
 }
 
-void JeuSmileys::refreshWindow() {
-    if (!App().wnd.isNil()) App().wnd->refresh();
-}
-
 void JeuSmileys::Reset() {
     // A second deal on the same game starts a fresh deck, so that twelve free codes always remain.
     for (int64_t c = 0; c <= 80; ++c) {
@@ -52,7 +48,7 @@ void JeuSmileys::Reset() {
     }
     caselibre = 0;
     pass = false;
-    refreshWindow();
+    repaint();
 }
 
 void JeuSmileys::distribuercartes() {
@@ -95,7 +91,7 @@ void JeuSmileys::regarnir() {
             if (!Smileys(s).isNil()) G1->Garnir(Smileys(s), s);
         }
     }
-    refreshWindow();
+    repaint();
 }
 
 }  // namespace Jeux

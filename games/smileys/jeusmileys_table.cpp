@@ -85,7 +85,7 @@ void JeuSmileys::MouseUp(int64_t, int64_t) {
     if (caselibre >= 3 || ism < 0 || ism > 11) return;
     ori(caselibre) = ism;
     deplacer(ism);
-    refreshWindow();
+    repaint();
 }
 
 void JeuSmileys::deplacer(int64_t i) {
@@ -120,7 +120,7 @@ void JeuSmileys::annulercoup() {
         }
         caselibre = 0;
     }
-    refreshWindow();
+    repaint();
 }
 
 }  // namespace Jeux

@@ -47,7 +47,7 @@ void JeuSmileys::Valider() {
     }
     avis(1) = "Score de " + Jou(0) + " : " + plat::toText(sc(0));
     avis(2) = "Score de " + Jou(1) + " : " + plat::toText(sc(1));
-    refreshWindow();
+    repaint();
     coupsuivant();
 }
 
@@ -73,7 +73,7 @@ void JeuSmileys::coupsuivant() {
         w->ProgressBar1()->setValue(0);
         w->Timer1()->setEnabled(true);
     }
-    refreshWindow();
+    repaint();
 }
 
 void JeuSmileys::passer() {
@@ -110,7 +110,7 @@ bool JeuSmileys::tester() {
     const int64_t n = static_cast<int64_t>(found.size()) / 3;
     if (n == 0) {
         caselibre = 0;
-        refreshWindow();
+        repaint();
         plat::MsgBox("Il n'y avait en effet plus aucun triplet à trouver.");
     } else if (n == 1) {
         plat::MsgBox("Un triplet n'a pas été trouvé.\nLe voici");
@@ -122,7 +122,7 @@ bool JeuSmileys::tester() {
         deplacer(found[1]);
         deplacer(found[2]);
     }
-    refreshWindow();
+    repaint();
     return false;
 }
 
