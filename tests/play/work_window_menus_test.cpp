@@ -92,6 +92,34 @@ TEST_F(MenusTest, EachGameKeyGivesItsTitleCommandsAndHelpDocument) {
     }
 }
 
+TEST_F(MenusTest, RulesThatCannotBeOpenedAreToldAndTheProgramGoesOn) {
+    for (const char* key : {"JeuHexa", "JeuGril"}) {
+        SCOPED_TRACE(key);
+        plat::BoxScript boxes;
+        plat::DocumentRecorder docs;
+        docs.failOpening();
+        auto w = open(key);
+        const int errors = plat::unhandledCount();
+        EXPECT_TRUE(w->chooseMenuItem(item("Afficher")));
+        ASSERT_EQ(docs.opened().size(), 1u);
+        const std::string path = docs.opened()[0];
+        EXPECT_TRUE(path.starts_with(plat::resourcesFolder())) << path;
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  "Les règles du jeu n'ont pas pu être ouvertes : aucune application de cet ordinateur n'a pu "
+                  "afficher le document\n" + path);
+        EXPECT_FALSE(boxes.boxes()[0].dialog);
+        EXPECT_EQ(plat::unhandledCount(), errors);
+        // The grid game's figures still open beside the rules; the window plays on.
+        EXPECT_EQ(App().hw1.isNil(), std::string(key) != "JeuGril");
+        EXPECT_TRUE(w->isOpen());
+        auto g = standIn();
+        EXPECT_TRUE(w->chooseMenuItem(item("JeuValider")));
+        EXPECT_EQ(std::count(g->calls.begin(), g->calls.end(), "Valider"), 1);
+        w->close();
+    }
+}
+
 TEST_F(MenusTest, OpeningMaximisesToTheWorkingSizeWithoutAGame) {
     auto w = open("JeuMurS");
     EXPECT_EQ(w->width(), kWorkWidth);
