@@ -5,12 +5,20 @@
 
 namespace plat {
 
-struct Screen {
+struct Area {
     int64_t left = 0, top = 0, width = 0, height = 0;
 };
 
+struct Screen {
+    int64_t left = 0, top = 0, width = 0, height = 0;
+    // The part that panels and docks leave free; a faked screen without one is free whole.
+    Area available;
+    Area freeArea() const { return available.width > 0 ? available : Area{left, top, width, height}; }
+};
+
 int64_t screenCount();
-// Full geometry, not the area left free by panels; a screen that does not exist raises the index error.
+// Full geometry (left, top, width, height) and the free area; a screen that does not exist
+// raises the index error.
 Screen screen(int64_t i);
 
 // Tests: while one exists, these are the screens.

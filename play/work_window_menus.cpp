@@ -80,8 +80,8 @@ bool WorkWindow::_CloseGame_Action() {
 
 namespace {
 std::string rulesNotOpened(const std::string& path) {
-    return "Les règles du jeu n'ont pas pu être ouvertes : aucune application de cet ordinateur n'a pu "
-           "afficher le document\n" +
+    return "Les règles du jeu n'ont pas pu être ouvertes.\n"
+           "Aucune application de cet ordinateur n'a pu afficher le document :\n" +
            path;
 }
 }  // namespace

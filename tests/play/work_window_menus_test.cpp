@@ -106,8 +106,8 @@ TEST_F(MenusTest, RulesThatCannotBeOpenedAreToldAndTheProgramGoesOn) {
         EXPECT_TRUE(path.starts_with(plat::resourcesFolder())) << path;
         ASSERT_EQ(boxes.count(), 1u);
         EXPECT_EQ(boxes.boxes()[0].text,
-                  "Les règles du jeu n'ont pas pu être ouvertes : aucune application de cet ordinateur n'a pu "
-                  "afficher le document\n" + path);
+                  "Les règles du jeu n'ont pas pu être ouvertes.\n"
+                  "Aucune application de cet ordinateur n'a pu afficher le document :\n" + path);
         EXPECT_FALSE(boxes.boxes()[0].dialog);
         EXPECT_EQ(plat::unhandledCount(), errors);
         // The grid game's figures still open beside the rules; the window plays on.
