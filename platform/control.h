@@ -147,7 +147,8 @@ public:
     std::function<void(TextField&)> onTextChange;
     std::function<void(TextField&)> onMouseEnter;
     // The field lost the keyboard focus within its window (not when another window comes to the
-    // front or a menu opens).
+    // front, a menu opens or the menubar takes the keyboard; when the focus goes on from the
+    // menubar to anywhere but back to the field, the field is left then).
     std::function<void(TextField&)> onFocusOut;
 
     // Called by the Qt side.

@@ -149,8 +149,36 @@ void FieldWidget::enterEvent(QEnterEvent* e) {
 
 void FieldWidget::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    // Switching to another window or opening a menu leaves the field where it was.
-    if (!owner || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (!owner) return;
+    switch (e->reason()) {
+        // Switching to another window or opening a menu leaves the field where it was.
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            return;
+        // So does reaching the menubar from the keyboard (Alt): the field is left only if the
+        // focus goes on from the menubar to somewhere else than back to it.
+        case Qt::MenuBarFocusReason:
+            if (QWidget* bar = QApplication::focusWidget(); bar && bar != this) bar->installEventFilter(this);
+            return;
+        default:
+            left();
+    }
+}
+
+bool FieldWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            watched->removeEventFilter(this);
+            // Qt names the new focus before it tells the old one.
+            if (QApplication::focusWidget() != this) left();
+        }
+    }
+    return QLineEdit::eventFilter(watched, e);
+}
+
+void FieldWidget::left() {
+    if (!owner) return;
     TextField* f = owner;
     guard([&] { f->focusLost(); });
 }

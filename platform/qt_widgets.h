@@ -50,6 +50,11 @@ protected:
     bool event(QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Watches the menubar that took the focus from this field.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void left();
 };
 
 class CanvasWidget : public QWidget {

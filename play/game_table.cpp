@@ -28,11 +28,10 @@ auto asGame(F f) {
 }
 
 // The decoding puzzles: the letters A to D are fields 0 to 3.
-GameHooks decoding(int64_t type) {
+GameHooks decoding() {
     GameHooks h;
-    h.textChange = asGame<Jeux::JeuDeco>([type](Jeux::JeuDeco& g, plat::TextField& f) {
-        if (f.index() < 0 || f.index() > 3) return;
-        if (auto v = Jeux::JeuDeco::typedValue(type, f.text())) g.transferer(f.index(), *v);
+    h.textChange = asGame<Jeux::JeuDeco>([](Jeux::JeuDeco& g, plat::TextField& f) {
+        if (f.index() >= 0 && f.index() <= 3) g.takeText(f.index(), f.text());
     });
     // A range reminder is held back while the player is still typing ("1" on the way to "10") and
     // given when the field is left, so that no box breaks into a number half typed.
@@ -115,8 +114,8 @@ GameHooks crossProducts() {
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows = {
         {"JeuCompTre", "Compléter un  treillis", "AideCompTre.rtf", true, lattice()},
-        {"JeuDecoP", "Décodage de produits", "AideDecoP.rtf", true, decoding(0)},
-        {"JeuDecoS", "Décodage de sommes", "AideDecoS.rtf", true, decoding(1)},
+        {"JeuDecoP", "Décodage de produits", "AideDecoP.rtf", true, decoding()},
+        {"JeuDecoS", "Décodage de sommes", "AideDecoS.rtf", true, decoding()},
         {"JeuGril", "Fenêtre sur Grille", "AideFensurGril.rtf", true, grid()},
         {"JeuHexa", "Hexagones", "AideHexas.rtf", true, answerButtons()},
         {"JeuInterdit", "Le nombre interdit", "AideJeuInterdit.rtf", false, {}},

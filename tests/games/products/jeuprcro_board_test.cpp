@@ -107,7 +107,8 @@ TEST_F(PrCroBoardTest, FactorisationTexts) {
         {"13082761331670030", "2.3.5.7.11.13.17.19.23.29.31.37.41.43"},
         {"9007199254740881", "9007199254740881"},  // a large prime answers at once
         {"9007199254740991", "6361.69431.20394401"},
-        {"9223372036854775807", ""},  // read beyond the 64-bit range
+        {"9223372036854775807", "(7^2).73.127.337.92737.649657"},  // the largest that fits, read exactly
+        {"9223372036854775808", ""},  // beyond the 64-bit range
         // No prime factors: nothing to show rather than the last number's first factor.
         {"1", ""},
         {"0", ""},
