@@ -2,6 +2,8 @@
 // leaving a field, erasing and "Valider".
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <deque>
 #include <string>
 #include <vector>
@@ -44,6 +46,20 @@ TEST_F(MeansPlayTest, AQuotientIsRewrittenWhenItsFieldIsLeftOrTheVerdictAsked) {
     EXPECT_EQ(takeBoxes(), std::vector<std::string>{kFaux});
     EXPECT_EQ(g->repo(3)->ToStringFrac(), "5/12");
     EXPECT_EQ(g->repo(4)->ToStringFrac(), "1/16");
+}
+
+// Alt, then Escape, is not leaving the field: 1/1 on the way to 1/16 stays as typed.
+TEST_F(MeansPlayTest, GoingToTheMenubarAndBackIsNotLeavingTheField) {
+    play<Jeux::JeuMoy>("JeuMoy", 4, 5, {1, 2, 3, 4, 5, -1, -2, -3, 3, 4, 7, 8});
+    ASSERT_FALSE(HasFatalFailure());
+    type(3, "1/1");
+    QTest::keyClick(field(3)->widget(), Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(field(3)->text(), "1/1");
+    QTest::keyClicks(field(3)->widget(), "6");
+    EXPECT_EQ(field(3)->text(), "1/16");
+    command("JeuValider");
+    EXPECT_EQ(field(3)->text(), "0,0625");
 }
 
 TEST_F(MeansPlayTest, AnErasedMeansCellIsNoAnswer) {
