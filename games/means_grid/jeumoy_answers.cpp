@@ -14,9 +14,9 @@ namespace {
 
 // The truncated integer of a leniently parsed text; `hors` is set when it does not fit 64 bits.
 int64_t entier(const std::string& s, bool& hors) {
-    const int64_t v = plat::parseInteger(s);
-    if (v == INT64_MIN) hors = true;
-    return v;
+    const auto v = plat::readInteger(s);
+    if (!v) hors = true;
+    return v.value_or(INT64_MIN);
 }
 
 }  // namespace
