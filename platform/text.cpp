@@ -66,6 +66,12 @@ bool isNumeric(const std::string& s) {
     return q == s.size();
 }
 
+bool isBlank(const std::string& s) {
+    for (char c : s)
+        if (!isBlank(c)) return false;
+    return true;
+}
+
 int64_t truncateToInt(double v) {
     // 2^63 is exactly representable; anything at or past it (or NaN) does not fit.
     if (std::isnan(v) || v >= 9223372036854775808.0 || v < -9223372036854775808.0) return INT64_MIN;

@@ -5,6 +5,7 @@
 #include "games/decoding/jeumur.h"
 #include "games/lattice/jeucomptre.h"
 #include "games/means_grid/jeugril.h"
+#include "games/means_grid/jeumoy.h"
 #include "games/products/jeuprcro.h"
 #include "games/products/jeuprcub.h"
 #include "games/products/jeuprlies.h"
@@ -67,9 +68,11 @@ GameHooks lattice() {
     return h;
 }
 
+// The means puzzle reads every change of a field, and rewrites a quotient once the field is left.
 GameHooks means() {
     GameHooks h;
     h.textChange = [](const GameRef& g, plat::TextField& f) { g->lirerepo(f.index()); };
+    h.focusOut = asGame<Jeux::JeuMoy>([](Jeux::JeuMoy& g, plat::TextField& f) { g.leaveField(f.index()); });
     return h;
 }
 
