@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
@@ -72,9 +73,17 @@ __attribute__((noinline)) std::vector<std::string> captureStack() {
     return out;
 }
 
-RuntimeException::RuntimeException() : stack_(captureStack()) {}
+namespace {
+std::atomic<int64_t> gMade{0};
+}  // namespace
+
+int64_t RuntimeException::made() { return gMade.load(); }
+
+RuntimeException::RuntimeException() : stack_(captureStack()) { ++gMade; }
 
 RuntimeException::RuntimeException(std::string message, int64_t errorNumber)
-    : message_(std::move(message)), errorNumber_(errorNumber), stack_(captureStack()) {}
+    : message_(std::move(message)), errorNumber_(errorNumber), stack_(captureStack()) {
+    ++gMade;
+}
 
 }  // namespace plat
