@@ -1,6 +1,7 @@
 // Text and number conversions.
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -63,6 +64,45 @@ bool isNumeric(const std::string& s) {
     size_t q = p + n;
     while (q < s.size() && isBlank(s[q])) ++q;
     return q == s.size();
+}
+
+int64_t parseInteger(const std::string& s) {
+    size_t p = 0;
+    while (p < s.size() && isBlank(s[p])) ++p;
+    const size_t end = p + scanNumber(s, p);
+    if (end == p) return 0;
+    const bool negative = s[p] == '-';
+    if (s[p] == '+' || s[p] == '-') ++p;
+    // The significant digits, and where the decimal point falls among them.
+    std::string digits;
+    int64_t point = 0;
+    bool afterPoint = false;
+    for (; p < end && s[p] != 'e' && s[p] != 'E'; ++p) {
+        if (s[p] == '.') {
+            afterPoint = true;
+        } else if (digits.empty() && s[p] == '0') {
+            if (afterPoint) --point;  // a leading zero after the point moves it left
+        } else {
+            digits += s[p];
+            if (!afterPoint) ++point;
+        }
+    }
+    if (p < end) {  // an exponent, which scanNumber took only with its digits
+        const bool down = s[++p] == '-';
+        if (s[p] == '+' || s[p] == '-') ++p;
+        int64_t e = 0;
+        for (; p < end; ++p)
+            if (e < 100000) e = e * 10 + (s[p] - '0');  // far past any 64-bit value either way
+        point += down ? -e : e;
+    }
+    if (digits.empty() || point <= 0) return 0;  // zero, or below 1 in size
+    if (point > 19) return INT64_MIN;
+    const size_t kept = std::min(static_cast<size_t>(point), digits.size());
+    const std::string whole = digits.substr(0, kept) + std::string(static_cast<size_t>(point) - kept, '0');
+    if (whole.size() == 19 && whole > (negative ? "9223372036854775808" : "9223372036854775807")) return INT64_MIN;
+    uint64_t m = 0;
+    for (char c : whole) m = m * 10 + static_cast<uint64_t>(c - '0');
+    return negative ? static_cast<int64_t>(0 - m) : static_cast<int64_t>(m);
 }
 
 int64_t truncateToInt(double v) {

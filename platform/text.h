@@ -11,8 +11,9 @@ double parseNumber(const std::string& s); // leading number of the text, 0 when 
 bool isNumeric(const std::string& s);     // the whole text (blanks aside) is one number
 // Toward zero; NaN and values beyond the 64-bit range give -2^63.
 int64_t truncateToInt(double v);
-// The typed-number rule: lenient parse, then truncation.
-inline int64_t parseInteger(const std::string& s) { return truncateToInt(parseNumber(s)); }
+// The typed-number rule: the leading number of the text as parseNumber finds it, truncated
+// toward zero, read exactly (never through a double); beyond the 64-bit range -2^63.
+int64_t parseInteger(const std::string& s);
 
 // Positions and lengths count characters (UTF-8 code points), from 1 as in the games' texts;
 // find returns 0 when absent.
