@@ -61,8 +61,16 @@ GameHooks answerButtons(bool turnClock = false) {
 
 GameHooks lattice() {
     GameHooks h;
-    // The answer field shows "x = ?" until the pointer comes to it.
-    h.mouseEnter = [](plat::TextField& f) { f.setText(""); };
+    // The answer field shows "x = ?" until the player comes to it; an answer typed stays. A key
+    // typed while the field got its focus back with "x = ?" in it replaces the invitation too.
+    auto comeTo = [](plat::TextField& f) {
+        if (f.text() == Jeux::JeuCompTre::Question) f.setText("");
+    };
+    h.mouseEnter = comeTo;
+    h.focusIn = comeTo;
+    h.keyDown = [comeTo](const GameRef&, plat::TextField& f, const std::string& key) {
+        if (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != '\x7f') comeTo(f);
+    };
     // The lattice reveals one more node and repaints itself.
     h.pushButton1 = asGame<Jeux::JeuCompTre>([](Jeux::JeuCompTre& g) { g.T->EngendrerDiviseur(); });
     return h;
