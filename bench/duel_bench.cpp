@@ -138,4 +138,23 @@ void BM_JuniperLaterReply(benchmark::State& state) {
 }
 BENCHMARK(BM_JuniperLaterReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The pupil answers the computer's 1 (Nmax 20: 6 2, 8 4, 16 1) with a number that leaves the
+// position graph; the reply to it is measured.
+void BM_JuniperReplyToTheAnswerToOne(benchmark::State& state) {
+    ensureWindow("JeuJuniper");
+    for (auto _ : state) {
+        App().oldnmax = -1;
+        App().r->Script({20});
+        auto g = plat::makeRef<Jeux::JeuJuniper>();
+        for (int64_t n : {6, 8, 16}) press(*g, g->G1->Di(n - 1)->center);
+        if (g->Prop != 1) state.SkipWithError("the computer did not play 1");
+        const auto c = g->G1->Di(state.range(0) - 1)->center;
+        const auto t0 = std::chrono::steady_clock::now();
+        press(*g, c);
+        state.SetIterationTime(seconds(t0));
+        state.counters["positions"] = static_cast<double>(g->Etats.count());
+    }
+}
+BENCHMARK(BM_JuniperReplyToTheAnswerToOne)->Arg(3)->Arg(5)->Arg(10)->Arg(12)->Arg(18)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace

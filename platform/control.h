@@ -145,15 +145,22 @@ public:
     std::function<bool(TextField&, const std::string& key)> onKeyDown;
     // After each change that the player makes; never after setText.
     std::function<void(TextField&)> onTextChange;
+    // The pointer came onto the field: not the enter that Qt sends again when a box or a menu
+    // closes over a resting pointer, nor the field appearing under it.
     std::function<void(TextField&)> onMouseEnter;
+    // The field took the keyboard focus: a click, Tab or the program (not getting it back when its
+    // window comes to the front or a box or menu closes).
+    std::function<void(TextField&)> onFocusIn;
     // The field lost the keyboard focus within its window (not when another window comes to the
-    // front or a menu opens).
+    // front, a menu opens or the menubar takes the keyboard; when the focus goes on from the
+    // menubar to anywhere but back to the field, the field is left then).
     std::function<void(TextField&)> onFocusOut;
 
     // Called by the Qt side.
     bool keyDown(const std::string& key);
     void playerEdited(const std::string& t);
     void mouseEntered();
+    void focusTaken();
     void focusLost();
 
 protected:

@@ -100,6 +100,12 @@ void TextField::mouseEntered() {
     onMouseEnter(*this);
 }
 
+void TextField::focusTaken() {
+    if (!onFocusIn) return;
+    auto keep = shared_from_this();
+    onFocusIn(*this);
+}
+
 void TextField::focusLost() {
     if (!onFocusOut) return;
     auto keep = shared_from_this();

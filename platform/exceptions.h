@@ -20,6 +20,8 @@ public:
     const std::vector<std::string>& stack() const;
     void setStack(std::vector<std::string> s) { stack_ = std::move(s); }
     int64_t errorNumber() const { return errorNumber_; }
+    // How many have been made since the start: a handler that works by raising one shows here.
+    static int64_t made();
 
 private:
     std::string message_;

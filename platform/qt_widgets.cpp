@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -94,6 +95,8 @@ void WindowWidget::changeEvent(QEvent* e) {
 }
 
 FieldWidget::FieldWidget(TextField* o, QWidget* parent) : QLineEdit(parent), owner(o) {
+    // Moves over the field keep its idea of where the pointer rests up to date.
+    setMouseTracking(true);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!owner) return;
         TextField* f = owner;
@@ -122,6 +125,8 @@ std::string keyText(const QKeyEvent* k) {
 }  // namespace
 
 bool FieldWidget::event(QEvent* e) {
+    if (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)
+        notePointerIfOver();
     // Here rather than in keyPressEvent: Tab must be seen too before it moves the focus.
     if (e->type() == QEvent::KeyPress && owner) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -142,15 +147,87 @@ bool FieldWidget::event(QEvent* e) {
 
 void FieldWidget::enterEvent(QEnterEvent* e) {
     QLineEdit::enterEvent(e);
-    if (!owner) return;
+    const QPoint at = e->globalPosition().toPoint();
+    const bool arrived = pointerOver_ != at;
+    pointerOver_ = at;
+    if (!arrived || !owner) return;
     TextField* f = owner;
     guard([&] { f->mouseEntered(); });
 }
 
+void FieldWidget::leaveEvent(QEvent* e) {
+    QLineEdit::leaveEvent(e);
+    // A box or a menu opening over the field takes the pointer away without moving it.
+    pointerOver_.reset();
+    notePointerIfOver();
+}
+
+void FieldWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint())) pointerOver_ = e->globalPosition().toPoint();
+    QLineEdit::mouseMoveEvent(e);
+}
+
+void FieldWidget::notePointerIfOver() {
+    const QPoint at = QCursor::pos();
+    if (isVisible() && rect().contains(mapFromGlobal(at))) pointerOver_ = at;
+    else pointerOver_.reset();
+}
+
+void FieldWidget::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    // Only the player (a click, Tab) or the program gives the field the focus; getting it back
+    // when the window comes to the front or a box or menu closes is no taking of the focus.
+    const auto r = e->reason();
+    if (!owner || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason)
+        return;
+    TextField* f = owner;
+    guard([&] { f->focusTaken(); });
+}
+
+void FieldWidget::mousePressEvent(QMouseEvent* e) {
+    // A click into a field of a window in the background gives the focus only once the window has
+    // come to the front, as getting it back: the click is what takes it.
+    if (owner && !hasFocus()) {
+        QPointer<FieldWidget> self(this);
+        TextField* f = owner;
+        guard([&] { f->focusTaken(); });
+        if (!self) return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
 void FieldWidget::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    // Switching to another window or opening a menu leaves the field where it was.
-    if (!owner || e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (!owner) return;
+    switch (e->reason()) {
+        // Switching to another window or opening a menu leaves the field where it was.
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            return;
+        // So does reaching the menubar from the keyboard (Alt): the field is left only if the
+        // focus goes on from the menubar to somewhere else than back to it.
+        case Qt::MenuBarFocusReason:
+            if (QWidget* bar = QApplication::focusWidget(); bar && bar != this) bar->installEventFilter(this);
+            return;
+        default:
+            left();
+    }
+}
+
+bool FieldWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) {
+            watched->removeEventFilter(this);
+            // Qt names the new focus before it tells the old one.
+            if (QApplication::focusWidget() != this) left();
+        }
+    }
+    return QLineEdit::eventFilter(watched, e);
+}
+
+void FieldWidget::left() {
+    if (!owner) return;
     TextField* f = owner;
     guard([&] { f->focusLost(); });
 }

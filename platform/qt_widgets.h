@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 #include "platform/control.h"
 #include "platform/window.h"
@@ -49,7 +50,21 @@ public:
 protected:
     bool event(QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Watches the menubar that took the focus from this field.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void left();
+    // Where the pointer rests over the field, as far as the field knows; none once it has left.
+    // Qt sends an enter again when a box or menu closes over a resting pointer, or when the field
+    // appears under it: an enter at that same place is no arrival of the pointer.
+    std::optional<QPoint> pointerOver_;
+    void notePointerIfOver();
 };
 
 class CanvasWidget : public QWidget {

@@ -1,6 +1,7 @@
 // Text and number conversions.
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -65,10 +66,57 @@ bool isNumeric(const std::string& s) {
     return q == s.size();
 }
 
+bool isBlank(const std::string& s) {
+    for (char c : s)
+        if (!isBlank(c)) return false;
+    return true;
+}
+
 int64_t truncateToInt(double v) {
     // 2^63 is exactly representable; anything at or past it (or NaN) does not fit.
     if (std::isnan(v) || v >= 9223372036854775808.0 || v < -9223372036854775808.0) return INT64_MIN;
     return static_cast<int64_t>(v);
+}
+
+std::optional<int64_t> readInteger(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size() && isBlank(s[i])) ++i;
+    const size_t end = i + scanNumber(s, i);
+    if (i == end) return 0;
+    const auto isDigitAt = [&](size_t k) { return k < end && std::isdigit(static_cast<unsigned char>(s[k])); };
+
+    bool negative = false;
+    if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
+    std::string digits;  // the mantissa's digits, without its point
+    int64_t point = 0;   // how many of them stand before the point, the exponent applied
+    for (; isDigitAt(i); ++i, ++point) digits += s[i];
+    if (i < end && s[i] == '.')
+        for (++i; isDigitAt(i); ++i) digits += s[i];
+    if (i < end) {  // the exponent: scanNumber took it only with digits
+        ++i;
+        bool down = false;
+        if (s[i] == '+' || s[i] == '-') down = s[i++] == '-';
+        int64_t e = 0;
+        // Capped far beyond any digit count a text can hold, so that it never overflows.
+        for (; isDigitAt(i); ++i) e = std::min<int64_t>(e * 10 + (s[i] - '0'), int64_t{1} << 40);
+        point += down ? -e : e;
+    }
+
+    size_t lead = 0;
+    while (lead < digits.size() && digits[lead] == '0') ++lead;
+    point -= static_cast<int64_t>(lead);
+    digits.erase(0, lead);
+    if (digits.empty() || point <= 0) return 0;  // below 1 in size: truncated to 0
+    if (point > 19) return std::nullopt;         // at least 10^19
+
+    // At most 19 digits: below 10^19, which an unsigned 64-bit value holds.
+    digits.resize(static_cast<size_t>(point), '0');  // the whole part; what follows is truncated
+    uint64_t magnitude = 0;
+    for (char d : digits) magnitude = magnitude * 10 + static_cast<uint64_t>(d - '0');
+    constexpr uint64_t kMaxMagnitude = uint64_t{1} << 63;
+    if (magnitude > kMaxMagnitude - (negative ? 0 : 1)) return std::nullopt;
+    if (negative) return magnitude == kMaxMagnitude ? INT64_MIN : -static_cast<int64_t>(magnitude);
+    return static_cast<int64_t>(magnitude);
 }
 
 namespace {

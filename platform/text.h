@@ -1,6 +1,7 @@
 // Text and number conversions, with the lenient parse and truncation rule used for typed numbers.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -9,10 +10,14 @@ std::string toText(int64_t v);            // "-12", no grouping
 std::string toDecimalText(double v);      // "." as decimal point, shortest faithful form
 double parseNumber(const std::string& s); // leading number of the text, 0 when there is none
 bool isNumeric(const std::string& s);     // the whole text (blanks aside) is one number
+bool isBlank(const std::string& s);       // empty, or nothing but blanks: an erased field
 // Toward zero; NaN and values beyond the 64-bit range give -2^63.
 int64_t truncateToInt(double v);
-// The typed-number rule: lenient parse, then truncation.
-inline int64_t parseInteger(const std::string& s) { return truncateToInt(parseNumber(s)); }
+// The typed-number rule read exactly, digit by digit: the leading number of the text (0 when there
+// is none) truncated toward zero; none when it lies beyond the 64-bit range.
+std::optional<int64_t> readInteger(const std::string& s);
+// The same with the truncation rule's -2^63 for a number beyond the range.
+inline int64_t parseInteger(const std::string& s) { return readInteger(s).value_or(INT64_MIN); }
 
 // Positions and lengths count characters (UTF-8 code points), from 1 as in the games' texts;
 // find returns 0 when absent.

@@ -192,7 +192,9 @@ bool Window::isMaximized() const { return w_ && w_->isMaximized(); }
 
 void Window::takeFocus() {
     if (!w_) return;
-    if (QWidget* f = w_->focusWidget()) f->clearFocus();
+    // Parked on the surface rather than cleared: a window with no focus widget hands the focus to
+    // its first field when it comes back to the front (when a box closes, say).
+    w_->surface->setFocus(Qt::OtherFocusReason);
     w_->activateWindow();
 }
 

@@ -5,6 +5,7 @@
 #include "games/decoding/jeumur.h"
 #include "games/lattice/jeucomptre.h"
 #include "games/means_grid/jeugril.h"
+#include "games/means_grid/jeumoy.h"
 #include "games/products/jeuprcro.h"
 #include "games/products/jeuprcub.h"
 #include "games/products/jeuprlies.h"
@@ -28,11 +29,10 @@ auto asGame(F f) {
 }
 
 // The decoding puzzles: the letters A to D are fields 0 to 3.
-GameHooks decoding(int64_t type) {
+GameHooks decoding() {
     GameHooks h;
-    h.textChange = asGame<Jeux::JeuDeco>([type](Jeux::JeuDeco& g, plat::TextField& f) {
-        if (f.index() < 0 || f.index() > 3) return;
-        if (auto v = Jeux::JeuDeco::typedValue(type, f.text())) g.transferer(f.index(), *v);
+    h.textChange = asGame<Jeux::JeuDeco>([](Jeux::JeuDeco& g, plat::TextField& f) {
+        if (f.index() >= 0 && f.index() <= 3) g.takeText(f.index(), f.text());
     });
     // A range reminder is held back while the player is still typing ("1" on the way to "10") and
     // given when the field is left, so that no box breaks into a number half typed.
@@ -61,16 +61,26 @@ GameHooks answerButtons(bool turnClock = false) {
 
 GameHooks lattice() {
     GameHooks h;
-    // The answer field shows "x = ?" until the pointer comes to it.
-    h.mouseEnter = [](plat::TextField& f) { f.setText(""); };
+    // The answer field shows "x = ?" until the player comes to it; an answer typed stays. A key
+    // typed while the field got its focus back with "x = ?" in it replaces the invitation too.
+    auto comeTo = [](plat::TextField& f) {
+        if (f.text() == Jeux::JeuCompTre::Question) f.setText("");
+    };
+    h.mouseEnter = comeTo;
+    h.focusIn = comeTo;
+    h.keyDown = [comeTo](const GameRef&, plat::TextField& f, const std::string& key) {
+        if (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != '\x7f') comeTo(f);
+    };
     // The lattice reveals one more node and repaints itself.
     h.pushButton1 = asGame<Jeux::JeuCompTre>([](Jeux::JeuCompTre& g) { g.T->EngendrerDiviseur(); });
     return h;
 }
 
+// The means puzzle reads every change of a field, and rewrites a quotient once the field is left.
 GameHooks means() {
     GameHooks h;
     h.textChange = [](const GameRef& g, plat::TextField& f) { g->lirerepo(f.index()); };
+    h.focusOut = asGame<Jeux::JeuMoy>([](Jeux::JeuMoy& g, plat::TextField& f) { g.leaveField(f.index()); });
     return h;
 }
 
@@ -115,8 +125,8 @@ GameHooks crossProducts() {
 const std::vector<GameRow>& gameRows() {
     static const std::vector<GameRow> rows = {
         {"JeuCompTre", "Compléter un  treillis", "AideCompTre.rtf", true, lattice()},
-        {"JeuDecoP", "Décodage de produits", "AideDecoP.rtf", true, decoding(0)},
-        {"JeuDecoS", "Décodage de sommes", "AideDecoS.rtf", true, decoding(1)},
+        {"JeuDecoP", "Décodage de produits", "AideDecoP.rtf", true, decoding()},
+        {"JeuDecoS", "Décodage de sommes", "AideDecoS.rtf", true, decoding()},
         {"JeuGril", "Fenêtre sur Grille", "AideFensurGril.rtf", true, grid()},
         {"JeuHexa", "Hexagones", "AideHexas.rtf", true, answerButtons()},
         {"JeuInterdit", "Le nombre interdit", "AideJeuInterdit.rtf", false, {}},

@@ -23,8 +23,9 @@ struct GameHooks {
     std::function<void(const GameRef&, plat::TextField&)> focusOut;
     std::function<void(const GameRef&)> pushButton1;
     std::function<void(const GameRef&)> pushButton2;
-    // Reaches the field with or without a game.
+    // These two reach the field with or without a game.
     std::function<void(plat::TextField&)> mouseEnter;
+    std::function<void(plat::TextField&)> focusIn;
     bool answerButtons = false;  // answer button i: ExecuterActionBut(i)
     bool turnClock = false;      // the turn bar and its 60 ms timer
 };

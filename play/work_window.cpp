@@ -117,6 +117,7 @@ void WorkWindow::CreateControls() {
         f->onKeyDown = bound(this, &WorkWindow::EditF_KeyDown);
         f->onTextChange = bound(this, &WorkWindow::EditF_TextChange);
         f->onMouseEnter = bound(this, &WorkWindow::EditF_MouseEnter);
+        f->onFocusIn = bound(this, &WorkWindow::EditF_FocusIn);
         f->onFocusOut = bound(this, &WorkWindow::EditF_FocusOut);
         f->onOpen = [open = bound(this, &WorkWindow::EditF_Open)](plat::Control& c) {
             open(static_cast<plat::TextField&>(c));

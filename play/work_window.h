@@ -34,6 +34,7 @@ public:
     bool EditF_KeyDown(plat::TextField& f, const std::string& key);
     void EditF_TextChange(plat::TextField& f);
     void EditF_MouseEnter(plat::TextField& f);
+    void EditF_FocusIn(plat::TextField& f);
     void EditF_FocusOut(plat::TextField& f);
     void EditF_Open(plat::TextField& f);
     void ProgressBar1_Open(plat::ProgressBar& p);

@@ -81,6 +81,11 @@ void WorkWindow::EditF_MouseEnter(plat::TextField& f) {
     if (h && h->mouseEnter) h->mouseEnter(f);
 }
 
+void WorkWindow::EditF_FocusIn(plat::TextField& f) {
+    const GameHooks* h = hooks();
+    if (h && h->focusIn) h->focusIn(f);
+}
+
 void WorkWindow::EditF_Open(plat::TextField& f) { f.setTextSize(30); }
 
 void WorkWindow::ProgressBar1_Open(plat::ProgressBar& p) {

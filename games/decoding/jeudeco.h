@@ -80,7 +80,12 @@ public:
 
     // The player's side.
     void Reset() override;
+    // Field i's text changed: its value goes to transferer, a number too large to hold to
+    // transfererTooLarge; a text to be ignored goes nowhere.
+    void takeText(int64_t i, const std::string& text);
     void transferer(int64_t i, int64_t v) override;
+    // A number too large to hold typed for letter i: out of range, never shown in the value grid.
+    void transfererTooLarge(int64_t i);
     // The player leaves field i: a value still waiting for its reminder gets it now.
     void leaveField(int64_t i);
     void Valider() override;
@@ -89,9 +94,15 @@ public:
     Check checkLetter(int64_t i, int64_t v, Moment m) const;
     // The message shown for a check; empty for Accept and Wait.
     std::string messageText(Check c) const;
-    // The value a field's text passes to transferer (the empty marker for a blank field); none when
-    // the text is to be ignored (a lone "-" in the sums puzzle).
-    static std::optional<int64_t> typedValue(int64_t type, const std::string& text);
+
+    // What a field's text gives its letter.
+    struct Typed {
+        int64_t v = Vide;  // the number, or the empty marker for a blank field
+        bool held = true;  // false for a number too large for 64 bits (v is then -2^63)
+        bool operator==(const Typed&) const = default;
+    };
+    // None when the text is to be ignored (a lone "-" in the sums puzzle).
+    static std::optional<Typed> typedValue(int64_t type, const std::string& text);
 
     // The board (jeudeco_board.cpp): grids, result lines, answer fields and labels.
     void layout() override;
@@ -104,6 +115,9 @@ protected:
 
 private:
     int64_t n() const { return taille; }
+    void take(int64_t i, int64_t v, bool held);
+    // checkLetter for the value stored for letter k.
+    Check checkStored(int64_t k, Moment m) const;
     void writeLetterCells(int64_t k);
     void tell(int64_t k, Check c);
 
@@ -117,6 +131,8 @@ private:
     // The message already shown for each letter's present value, so that leaving the field and
     // then asking for the verdict does not say it twice.
     Check told_[4] = {Check::Accept, Check::Accept, Check::Accept, Check::Accept};
+    // The number typed for each letter was too large to hold; rep then holds -2^63.
+    bool unheld_[4] = {false, false, false, false};
 };
 
 }  // namespace Jeux

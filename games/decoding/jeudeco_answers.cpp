@@ -23,7 +23,7 @@ bool canGrowInto(int64_t v, int64_t lo, int64_t hi) {
         Wide first = Wide(v) * scale;
         Wide low = v >= 0 ? first : first - (scale - 1);
         Wide high = v >= 0 ? first + (scale - 1) : first;
-        if (low > kInt64Max || high < kInt64Min) return false;  // the field reads it as -2^63 now
+        if (low > kInt64Max || high < kInt64Min) return false;  // too large to hold from here on
         if (high >= lo && low <= hi) return true;
     }
     return false;
@@ -54,7 +54,9 @@ std::optional<int64_t> exactLine(const std::vector<int64_t>& values, bool produc
 }  // namespace
 
 JeuDeco::Check JeuDeco::checkLetter(int64_t i, int64_t v, Moment m) const {
-    if (v == Vide) return Check::Accept;
+    // A letter in no cell cannot break the rules: whatever is typed for it passes, and it holds
+    // no other letter to its value.
+    if (v == Vide || !used(i)) return Check::Accept;
     // The products puzzle reminds of its range for a typed 0 or 1 below the lowest value; larger
     // or negative values, and every value of the sums puzzle, are taken as typed.
     if (type == 0 && v >= 0 && v < a) {
@@ -64,17 +66,19 @@ JeuDeco::Check JeuDeco::checkLetter(int64_t i, int64_t v, Moment m) const {
         return Check::Range;
     }
     for (int64_t j = 0; j <= 3; ++j) {
-        if (j == i || rep(j) != v) continue;
-        // While typing only a letter of the grid is held to it; the final answer holds every pair
-        // in which one letter is in the grid.
-        if (used(i) || (m == Moment::Final && used(j))) {
-            // Typing 10 while another letter holds 1 passes through 1: the clash is told when the
-            // field is left or the verdict asked for, unless no further digit can end it.
-            if (m == Moment::Typing && canGrowInto(v, a, b)) return Check::Wait;
-            return Check::Distinct;
-        }
+        if (j == i || !used(j) || unheld_[j] || rep(j) != v) continue;
+        // Typing 10 while another letter holds 1 passes through 1: the clash is told when the
+        // field is left or the verdict asked for, unless no further digit can end it.
+        if (m == Moment::Typing && canGrowInto(v, a, b)) return Check::Wait;
+        return Check::Distinct;
     }
     return Check::Accept;
+}
+
+JeuDeco::Check JeuDeco::checkStored(int64_t k, Moment m) const {
+    // No digit typed on brings a number too large to hold back into the range.
+    if (unheld_[k]) return used(k) ? Check::Range : Check::Accept;
+    return checkLetter(k, rep(k), m);
 }
 
 std::string JeuDeco::messageText(Check c) const {
@@ -89,10 +93,20 @@ std::string JeuDeco::messageText(Check c) const {
     }
 }
 
-std::optional<int64_t> JeuDeco::typedValue(int64_t type, const std::string& text) {
-    if (text.empty() || text == " ") return Vide;
+std::optional<JeuDeco::Typed> JeuDeco::typedValue(int64_t type, const std::string& text) {
+    if (text.empty() || text == " ") return Typed{};
     if (type == 1 && text == "-") return std::nullopt;
-    return plat::parseInteger(text);
+    if (const auto v = plat::readInteger(text)) return Typed{*v};
+    return Typed{INT64_MIN, false};  // the truncation rule's value
+}
+
+void JeuDeco::takeText(int64_t i, const std::string& text) {
+    const auto t = typedValue(type, text);
+    if (!t) return;
+    if (t->held)
+        transferer(i, t->v);
+    else
+        transfererTooLarge(i);
 }
 
 void JeuDeco::writeLetterCells(int64_t k) {
@@ -111,6 +125,7 @@ void JeuDeco::Reset() {
     for (int64_t k = 0; k <= 3; ++k) {
         rep(k) = Vide;
         told_[k] = Check::Accept;
+        unheld_[k] = false;
     }
     clearFields();
     for (int64_t r = 0; r < n(); ++r)
@@ -123,12 +138,18 @@ void JeuDeco::Reset() {
     finished = false;
 }
 
-void JeuDeco::transferer(int64_t i, int64_t v) {
+void JeuDeco::transferer(int64_t i, int64_t v) { take(i, v, true); }
+
+void JeuDeco::transfererTooLarge(int64_t i) { take(i, INT64_MIN, false); }
+
+void JeuDeco::take(int64_t i, int64_t v, bool held) {
     if (App().currentjeu.isNil()) return;
+    // A number too large to hold stays so with every further digit: it is told once.
+    if (held || !unheld_[i]) told_[i] = Check::Accept;
     // Kept whatever follows: the field shows it, and the verdict looks at it again.
     rep(i) = v;
-    told_[i] = Check::Accept;
-    const Check c = checkLetter(i, v, Moment::Typing);
+    unheld_[i] = !held;
+    const Check c = checkStored(i, Moment::Typing);
     if (c == Check::Wait) return;
     if (c != Check::Accept) {
         tell(i, c);
@@ -141,10 +162,10 @@ void JeuDeco::transferer(int64_t i, int64_t v) {
 
 void JeuDeco::leaveField(int64_t i) {
     if (App().currentjeu.isNil()) return;
-    const Check c = checkLetter(i, rep(i), Moment::Final);
-    if (c == Check::Range || (c == Check::Distinct && used(i))) {
+    const Check c = checkStored(i, Moment::Final);
+    if (c != Check::Accept) {
         tell(i, c);
-    } else if (c == Check::Accept) {
+    } else {
         // A value refused earlier may have become acceptable since another letter changed.
         writeLetterCells(i);
         showValueGrid();
@@ -156,14 +177,16 @@ void JeuDeco::Valider() {
     const bool product = type == 0;
     bool linesMatch = true;
     std::vector<int64_t> line(static_cast<size_t>(n()));
+    // A number too large to hold is no answer, like a blank.
+    const auto value = [this](int64_t k) { return unheld_[k] ? Vide : rep(k); };
     for (int64_t i = 0; i < n(); ++i) {
-        for (int64_t j = 0; j < n(); ++j) line[static_cast<size_t>(j)] = rep(cases(i, j));
+        for (int64_t j = 0; j < n(); ++j) line[static_cast<size_t>(j)] = value(cases(i, j));
         const auto result = exactLine(line, product);
         Prolig(i) = result.value_or(Vide);
         linesMatch = linesMatch && result == lig(i);
     }
     for (int64_t j = 0; j < n(); ++j) {
-        for (int64_t i = 0; i < n(); ++i) line[static_cast<size_t>(i)] = rep(cases(i, j));
+        for (int64_t i = 0; i < n(); ++i) line[static_cast<size_t>(i)] = value(cases(i, j));
         const auto result = exactLine(line, product);
         Procol(j) = result.value_or(Vide);
         linesMatch = linesMatch && result == col(j);
@@ -176,7 +199,7 @@ void JeuDeco::Valider() {
     Check untold = Check::Accept;
     int64_t untoldLetter = 0;
     for (int64_t k = 0; k <= 3; ++k) {
-        const Check c = checkLetter(k, rep(k), Moment::Final);
+        const Check c = checkStored(k, Moment::Final);
         if (c == Check::Accept) continue;
         refusal = true;
         bool told = told_[k] == c;

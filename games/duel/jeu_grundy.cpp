@@ -1,6 +1,7 @@
 // The base of the games against the computer: layout of the messages, reset, the computer's choice.
 #include "games/duel/jeu_grundy.h"
 
+#include "platform/message_box.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
@@ -35,6 +36,12 @@ void JeuGrundy::Reset() {
     Col(0) = Rouge;
     Col(1) = Jaune;
     repaint();
+}
+
+bool JeuGrundy::sansActuel() const {
+    if (!Actuel.isNil()) return false;
+    plat::MsgBox(ActuelNil);
+    return true;
 }
 
 void JeuGrundy::OrdiJoue() {

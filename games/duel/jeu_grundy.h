@@ -44,6 +44,9 @@ public:
     virtual void OrdiJoue();
     virtual void paint() {}
 
+protected:
+    // With no current position a move cannot go on: says so in a box and answers true.
+    bool sansActuel() const;
 };
 
 }  // namespace Jeux

@@ -17,25 +17,24 @@ bool JeuInterdit::MouseDown(int64_t x, int64_t y) {
 
 // The number played is the one pressed, wherever the mouse is released.
 void JeuInterdit::MouseUp(int64_t, int64_t) {
-    try {
-        if (!Actuel->Valable(Prop) || Prop == Inter->Val) {
-            plat::MsgBox(PasValable);
-            return;
-        }
-        colorer(Jaune);
-        Actuel = actuel()->Update(Prop);
-        dernierCoup_ = 0;
-        repaint();
-        CoupSuivant();
-    } catch (const plat::NilObjectException&) {
-        // With no reply left to the computer the move simply ends here.
-        if (Actuel.isNil()) plat::MsgBox(ActuelNil);
+    if (sansActuel()) return;
+    if (!Actuel->Valable(Prop) || Prop == Inter->Val) {
+        plat::MsgBox(PasValable);
+        return;
     }
+    colorer(Jaune);
+    Actuel = actuel()->Update(Prop);
+    if (sansActuel()) return;
+    dernierCoup_ = 0;
+    repaint();
+    CoupSuivant();
 }
 
 void JeuInterdit::CoupSuivant() {
     Jo = 1;
     OrdiJoue();
+    // Only N was left to the computer: the pupil has won, as the paint of the move has shown.
+    if (Suivant.isNil()) return;
     Actuel = actuel()->Update(Prop);
     dernierCoup_ = 1;
     repaint();
@@ -43,6 +42,7 @@ void JeuInterdit::CoupSuivant() {
 
 void JeuInterdit::OrdiJoue() {
     JeuGrundy::OrdiJoue();
+    if (Suivant.isNil()) return;
     Prop = plat::cast<EtatJeuInterdit>(Suivant)->Complement(*actuel());
     Arith::Naturel p(Prop);
     p.Decomposer();

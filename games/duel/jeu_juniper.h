@@ -57,9 +57,9 @@ private:
     EtatJuniperRef actuel() const { return plat::cast<EtatJeuJuniper>(Actuel); }
     // The disc of Prop and the last-number display take the colour of the side that played.
     void marquer();
-    int64_t dernierCoup_ = -1;
-    uint64_t premiers_ = 0;  // bit n set when n is in Prem
-    std::shared_ptr<ReserveEtats> reserve_ = std::make_shared<ReserveEtats>();  // who made the last move: 0 the pupil, 1 the computer
+    int64_t dernierCoup_ = -1;  // who made the last move: 0 the pupil, 1 the computer
+    uint64_t premiers_ = 0;     // bit n set when n is in Prem
+    std::shared_ptr<ReserveEtats> reserve_ = std::make_shared<ReserveEtats>();
 };
 
 }  // namespace Jeux

@@ -15,22 +15,21 @@ bool JeuJuniper::MouseDown(int64_t x, int64_t y) {
 
 // The number played is the one pressed, wherever the mouse is released.
 void JeuJuniper::MouseUp(int64_t, int64_t) {
-    try {
-        marquer();
-        Actuel = actuel()->Update(Prop);
-        dernierCoup_ = 0;
-        Actuel->ListerAccessibles();
-        repaint();
-        CoupSuivant();
-    } catch (const plat::NilObjectException&) {
-        // With no reply left to the computer the move simply ends here.
-        if (Actuel.isNil()) plat::MsgBox(ActuelNil);
-    }
+    marquer();
+    if (sansActuel()) return;
+    Actuel = actuel()->Update(Prop);
+    if (sansActuel()) return;
+    dernierCoup_ = 0;
+    Actuel->ListerAccessibles();
+    repaint();
+    CoupSuivant();
 }
 
 void JeuJuniper::CoupSuivant() {
     Jo = 1;
     OrdiJoue();
+    // No number was left to the computer: the pupil has won, as the paint of the move has shown.
+    if (Suivant.isNil()) return;
     Valider();
     repaint();
 }
@@ -42,8 +41,13 @@ void JeuJuniper::OrdiJoue() {
         Prop = Prem(nprem - 1)->Val;
         Suivant = E->Update(Prop);
     } else {
+        // Once the graph exists, the only position outside it the computer can face is the
+        // pupil's answer to its 1; the graph grows from there first, so that the reply rests on
+        // the position's whole game and not on the numbers listed so far.
+        if (!Etats.empty() && E->GetEtat(*this).isNil()) CreerEtats(E);
         Suivant = E->GetGrundy() != 0 ? E->GetGrundyNul() : E->GetGrundyMax();
     }
+    if (Suivant.isNil()) return;
     Prop = plat::cast<EtatJeuJuniper>(Suivant)->Last;
     marquer();
     repaint();

@@ -48,36 +48,36 @@ void JeuGril::Reset() {
     for (int64_t i = 0; i <= 1; ++i) {
         w->EditF(i)->setText("");
         re(i) = 0;
+        repondu(i) = false;
     }
     G1->GarnirGrille(table, 10, 10, 30, 0x000000, "Helvetica", true, false);
     w->refresh();
 }
 
 void JeuGril::lirereponse(int64_t i, const std::string& text) {
-    if (i < 0 || i > 1 || !plat::isNumeric(text)) return;
-    re(i) = plat::parseInteger(text);
-}
-
-bool JeuGril::reponsesequivalentes() const {
-    // Only a hidden number that divides the other one leaves it unseen in the colouring.
-    const int64_t d = b % a == 0 ? a : a % b == 0 ? b : 0;
-    if (d == 0) return false;
-    // The answer naming d is right with any other that colours no cell beyond d's multiples;
-    // 0 is the answer of a field left empty, and an empty answer is never right.
-    auto couvert = [d](int64_t autre) { return autre != 0 && autre % d == 0; };
-    return (re(0) == d && couvert(re(1))) || (re(1) == d && couvert(re(0)));
+    if (i < 0 || i > 1) return;
+    if (plat::isBlank(text)) {
+        re(i) = 0;
+        repondu(i) = false;
+    } else if (plat::isNumeric(text)) {
+        re(i) = plat::parseInteger(text);
+        repondu(i) = true;
+    }
 }
 
 void JeuGril::Valider() {
     sol1 = false;
     sol2 = false;
-    if ((re(0) == a && re(1) == b) || (re(0) == b && re(1) == a)) {
-        sol1 = true;
-        sol2 = true;
-    } else {
-        // Another pair is right only when it colours the same cells: when one hidden number
-        // divides the other, naming the smaller one with any of its multiples.
-        sol2 = reponsesequivalentes();
+    // A field left empty is no answer, whatever the other one names.
+    if (repondu(0) && repondu(1)) {
+        if ((re(0) == a && re(1) == b) || (re(0) == b && re(1) == a)) {
+            sol1 = true;
+            sol2 = true;
+        } else {
+            // Naming the hidden number that divides the other is right, whatever the other answer:
+            // the one-colour window then shows only that number's multiples.
+            sol2 = ((re(0) == a || re(1) == a) && b % a == 0) || ((re(0) == b || re(1) == b) && a % b == 0);
+        }
     }
     bravo();
 }

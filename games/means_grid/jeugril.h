@@ -22,6 +22,7 @@ public:
     int64_t j0 = 0;  // column of the unseen grid in the window's left column
     int64_t nc = 0;  // numbers per row of the unseen grid
     plat::Array<int64_t> re = plat::Array<int64_t>(1);  // the player's two answers
+    plat::Array<bool> repondu = plat::Array<bool>(1);    // whether answer field i holds a number
     plat::Ref<plat::TextShape> str;
 
     void engendrergrille() override;
@@ -33,13 +34,9 @@ public:
 
     // The number in window cell (row i, column j).
     int64_t nombre(int64_t i, int64_t j) const;
-    // A change of answer field i's text: a numeric text becomes answer i, truncated; any other
-    // text, or a field other than 0 and 1, changes nothing.
+    // A change of answer field i's text: a numeric text becomes answer i, truncated; an erased
+    // field withdraws it; any other text, or a field other than 0 and 1, changes nothing.
     void lirereponse(int64_t i, const std::string& text);
-    // Whether the two answers, other than (a, b) itself, colour exactly the cells that a and b
-    // colour: one hidden number divides the other, one answer names it and the other is a
-    // non-zero multiple of it.
-    bool reponsesequivalentes() const;
 
     static constexpr uint32_t kRouge = 0xFF0000;
     static constexpr uint32_t kPale = 0xEEADAD;

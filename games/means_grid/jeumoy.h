@@ -32,6 +32,8 @@ public:
     void layout() override;
     void paint(plat::Graphics& g) override;
     void lirerepo(int64_t i) override;
+    // The player leaves field i: at "Décimaux" a typed quotient is rewritten in decimal form.
+    void leaveField(int64_t i);
     void Reset() override;
     void Valider() override;
 

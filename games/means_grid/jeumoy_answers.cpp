@@ -2,6 +2,7 @@
 #include "games/means_grid/jeumoy.h"
 
 #include <cstdint>
+#include <string>
 
 #include "platform/text.h"
 #include "play/work_window.h"
@@ -13,9 +14,9 @@ namespace {
 
 // The truncated integer of a leniently parsed text; `hors` is set when it does not fit 64 bits.
 int64_t entier(const std::string& s, bool& hors) {
-    const int64_t v = plat::parseInteger(s);
-    if (v == INT64_MIN) hors = true;
-    return v;
+    const auto v = plat::readInteger(s);
+    if (!v) hors = true;
+    return v.value_or(INT64_MIN);
 }
 
 }  // namespace
@@ -39,12 +40,25 @@ JeuMoy::FracRef JeuMoy::lireTexte(const std::string& text, bool& quotient) {
 
 void JeuMoy::lirerepo(int64_t i) {
     if (i < 0 || i >= ncases || utilise(i)) return;
+    const std::string text = App().wnd->EditF(i)->text();
+    // An erased field answers nothing: the number it held no longer stands, nor comes back.
+    if (plat::isBlank(text)) {
+        repo(i) = plat::makeRef<Arith::Fraction>(0, 0);
+        return;
+    }
+    bool quotient = false;
+    auto f = lireTexte(text, quotient);
+    if (!f.isNil()) repo(i) = f;
+}
+
+void JeuMoy::leaveField(int64_t i) {
+    // Rewritten only once the player is done with it: while typing, 1/1 on the way to 1/16 would
+    // become 1 and the next digit would make 16 of it.
+    if (Niveau != 5 || i < 0 || i >= ncases || utilise(i)) return;
     auto field = App().wnd->EditF(i);
     bool quotient = false;
     auto f = lireTexte(field->text(), quotient);
-    if (f.isNil()) return;
-    repo(i) = f;
-    if (quotient && Niveau == 5 && !f->overflow) field->setText(f->ToStringDeci());
+    if (quotient && !f->overflow) field->setText(f->ToStringDeci());
 }
 
 void JeuMoy::Reset() {
@@ -83,6 +97,8 @@ bool JeuMoy::relationsverifiees() const {
 
 void JeuMoy::Valider() {
     App().wnd->takeFocus();
+    // Asking for the verdict leaves every field, whether or not one of them had the focus.
+    for (int64_t i = 0; i < ncases; ++i) leaveField(i);
     sol2 = relationsverifiees();
     sol1 = ncases > 0;
     for (int64_t i = 0; i < ncases; ++i)

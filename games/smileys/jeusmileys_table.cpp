@@ -81,8 +81,9 @@ bool JeuSmileys::MouseDown(int64_t x, int64_t y) {
 }
 
 void JeuSmileys::MouseUp(int64_t, int64_t) {
-    // A release that follows no accepted press (ism is then no table slot) moves nothing.
-    if (caselibre >= 3 || ism < 0 || ism > 11) return;
+    // A release that follows no accepted press (ism is then no table slot) moves nothing, and
+    // neither does one whose press the end of the game overtook: "Annuler" could not undo it.
+    if (fini || caselibre >= 3 || ism < 0 || ism > 11) return;
     ori(caselibre) = ism;
     deplacer(ism);
     repaint();

@@ -46,8 +46,8 @@ protected:
     void openWindow(const std::string& key, int64_t width, int64_t height) {
         App().wwidth = width;
         App().hheight = height;
-        const char* const keys[] = {"JeuDecoP", "JeuDecoS", "", "", "", "", "JeuMurS", "JeuMurP"};
-        for (int64_t k = 0; k < 8; ++k)
+        const char* const keys[] = {"JeuDecoP", "JeuDecoS", "", "", "", "", "JeuMurS", "JeuMurP", "JeuMoy", "JeuGril"};
+        for (int64_t k = 0; k < 10; ++k)
             if (key == keys[k]) Menus::Arithm(k)->Event_Action();
         ASSERT_FALSE(App().wnd.isNil());
         ASSERT_TRUE(App().wnd->isOpen());

@@ -12,10 +12,31 @@ TEST(TextNumbers, LenientParseThenTruncate) {
         {"7.9", 7}, {"-2.5", -2}, {"", 0}, {"-", 0}, {"abc", 0}, {"12abc", 12},
         {"  42", 42}, {".5", 0}, {"3.", 3}, {"1e3", 1000}, {"1e", 1}, {"+8", 8},
         {"12345678901234567890", INT64_MIN}, {"-99999999999999999999", INT64_MIN},
-        {"9223372036854775807", INT64_MIN},  // rounds to 2^63 as a double
         {"-9223372036854775808", INT64_MIN}, {"4611686018427387904", 4611686018427387904LL},
     };
     for (auto& c : cases) EXPECT_EQ(parseInteger(c.text), c.want) << '"' << c.text << '"';
+}
+
+// Read digit by digit: every number that fits is itself, however close to the edge (a double
+// would round the first ones), and only a number that does not fit is none.
+TEST(TextNumbers, ExactReadKnowsWhatFits) {
+    struct Case { const char* text; std::optional<int64_t> want; } cases[] = {
+        {"9007199254740993", 9007199254740993LL}, {"9223372036854775807", INT64_MAX},
+        {"9223372036854775807.99", INT64_MAX}, {"-9223372036854775808", INT64_MIN},
+        {"-9223372036854775808.7", INT64_MIN}, {"-9223372036854775807", INT64_MIN + 1},
+        {"9223372036854775808", std::nullopt}, {"-9223372036854775809", std::nullopt},
+        {"9999999999999999999999999", std::nullopt}, {"0000000000000000000000042", 42},
+        {"1.5e1", 15}, {"123e-1", 12}, {"-0.000912e3", 0}, {"92233720368547758.07e2", INT64_MAX},
+        {"1e19", std::nullopt}, {"1e400", std::nullopt}, {"0e400", 0}, {"5e-400", 0},
+        {"1e99999999999999999999999", std::nullopt}, {"-0", 0}, {"abc", 0}, {" -12x", -12},
+        {"999999999999999989", 999999999999999989LL}, {"4611686018427387847", 4611686018427387847LL},
+        {"9007199254740993.99", 9007199254740993LL}, {"-12.7", -12}, {"-0.5", 0}, {"-.5", 0}, {"0.000", 0},
+        {"1.5e3", 1500}, {"12e-1", 1}, {"0.0125e3", 12}, {"1e18", 1000000000000000000LL}, {"1E+2x", 100},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(readInteger(c.text), c.want) << '"' << c.text << '"';
+        EXPECT_EQ(parseInteger(c.text), c.want.value_or(INT64_MIN)) << '"' << c.text << '"';
+    }
 }
 
 TEST(TextNumbers, ParseKeepsFraction) {

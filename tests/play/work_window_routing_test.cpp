@@ -138,8 +138,10 @@ TEST_F(RoutingTest, DecodingFieldsPassTheirTypedValue) {
         {"JeuDecoP", 0, "-", true, 0},
         {"JeuDecoP", 0, "3.7", true, 3},
         {"JeuDecoP", 0, "  ", true, 0},
-        {"JeuDecoP", 0, "99999999999999999999", true, kMin},
-        {"JeuDecoS", 1, "-", false, 0},
+        {"JeuDecoP", 0, "-9223372036854775808", true, kMin},
+        // Too large to hold: stored as -2^63, but not as a value typed.
+        {"JeuDecoP", 0, "99999999999999999999", false, kMin},
+        {"JeuDecoS", 1, "-", false, Jeux::Vide},
         {"JeuDecoS", 1, "-4", true, -4},
         {"JeuDecoS", 1, "-4.9", true, -4},
         {"JeuDecoS", 1, "", true, Jeux::Vide},
@@ -156,6 +158,7 @@ TEST_F(RoutingTest, DecodingFieldsPassTheirTypedValue) {
         } else {
             EXPECT_TRUE(g->passed.empty());
         }
+        EXPECT_EQ(g->rep(2), c.value);
         // Only the four letter fields are the puzzle's.
         w->EditF(4)->playerEdited("5");
         EXPECT_EQ(g->passed.size(), c.passes ? 1u : 0u);

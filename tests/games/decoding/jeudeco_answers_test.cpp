@@ -52,9 +52,9 @@ TEST_F(DecoChecks, WhichMessageAValueCallsFor) {
     const Case cases[] = {
         {"1 at level 3 may become 10", 0, 3, kProducts, {Vide, Vide, Vide, Vide}, 0, 1, C::Wait, C::Range, kRange2to10},
         {"0 at level 3", 0, 3, kProducts, {Vide, Vide, Vide, Vide}, 0, 0, C::Wait, C::Range, kRange2to10},
-        {"0 at level 4", 0, 4, {}, {Vide, Vide, Vide, Vide}, 2, 0, C::Wait, C::Range, kRange1to10},
-        {"1 at level 4", 0, 4, {}, {Vide, Vide, Vide, Vide}, 2, 1, C::Accept, C::Accept, ""},
-        {"0 at level 5", 0, 5, {}, {Vide, Vide, Vide, Vide}, 2, 0, C::Accept, C::Accept, ""},
+        {"0 at level 4", 0, 4, kProducts, {Vide, Vide, Vide, Vide}, 2, 0, C::Wait, C::Range, kRange1to10},
+        {"1 at level 4", 0, 4, kProducts, {Vide, Vide, Vide, Vide}, 2, 1, C::Accept, C::Accept, ""},
+        {"0 at level 5", 0, 5, kProducts, {Vide, Vide, Vide, Vide}, 2, 0, C::Accept, C::Accept, ""},
         {"12 is taken", 0, 3, kProducts, {Vide, Vide, Vide, Vide}, 1, 12, C::Accept, C::Accept, ""},
         {"-3 is taken", 0, 3, kProducts, {Vide, Vide, Vide, Vide}, 1, -3, C::Accept, C::Accept, ""},
         {"a blank is taken", 0, 3, kProducts, {5, Vide, Vide, Vide}, 1, Vide, C::Accept, C::Accept, ""},
@@ -62,8 +62,10 @@ TEST_F(DecoChecks, WhichMessageAValueCallsFor) {
         {"the sums have no range", 1, 5, kSums, {Vide, Vide, Vide, Vide}, 1, -12, C::Accept, C::Accept, ""},
         {"B equal to A", 0, 3, kProducts, {5, Vide, Vide, Vide}, 1, 5, C::Distinct, C::Distinct, kDistinct},
         {"sums: D equal to C", 1, 5, kSums, {Vide, Vide, 9, Vide}, 3, 9, C::Distinct, C::Distinct, kDistinct},
-        // D is in no cell: it is let through while typed, but the whole answer holds C to it.
-        {"absent D equal to C", 0, 3, kNoD, {Vide, Vide, 4, Vide}, 3, 4, C::Accept, C::Distinct, kDistinct},
+        // D is in no cell: its value takes part in no clash and no reminder.
+        {"absent D equal to C", 0, 3, kNoD, {Vide, Vide, 4, Vide}, 3, 4, C::Accept, C::Accept, ""},
+        {"C equal to absent D", 0, 3, kNoD, {Vide, Vide, Vide, 4}, 2, 4, C::Accept, C::Accept, ""},
+        {"absent D below the range", 0, 3, kNoD, {Vide, Vide, Vide, Vide}, 3, 1, C::Accept, C::Accept, ""},
         {"range before distinctness", 0, 3, kProducts, {1, Vide, Vide, Vide}, 1, 1, C::Wait, C::Range, kRange2to10},
     };
     for (const auto& c : cases) {
@@ -158,7 +160,7 @@ TEST_F(DecoTyping, EmptyingAFieldBlanksItsLetter) {
     auto g = start(0, 3, 3, kProducts);
     typeText(*g, 2, "7");
     for (int64_t v : cellsOf(*g, 2)) EXPECT_EQ(v, 7);
-    g->transferer(2, *JeuDeco::typedValue(0, " "));
+    g->takeText(2, " ");
     EXPECT_EQ(g->rep(2), Vide);
     for (int64_t v : cellsOf(*g, 2)) EXPECT_EQ(v, Vide);
 }
@@ -193,7 +195,8 @@ TEST_F(DecoVerdict, EachAnswerGetsItsVerdict) {
         {"another order fits", 0, 3, kNoD, {3, 5, 2, Vide}, false, true, {}},
         {"absent letter, any value", 0, 3, kNoD, {2, 3, 5, 9}, false, true, {}},
         {"absent letter left blank", 0, 3, kNoD, {2, 3, 5, Vide}, false, true, {}},
-        {"absent letter below the range", 0, 3, kNoD, {2, 3, 5, 1}, false, false, {kRange2to10}},
+        {"absent letter below the range", 0, 3, kNoD, {2, 3, 5, 1}, false, true, {}},
+        {"absent letter equal to another", 0, 3, kNoD, {2, 3, 5, 2}, false, true, {}},
         {"zeros: the hidden values", 0, 5, kZeros, {0, 2, 3, 4}, true, true, {}},
         {"zeros: a letter of the grid blank", 0, 5, kZeros, {0, 2, 3, Vide}, false, false, {}},
         {"zeros: another value fits", 0, 5, kZeros, {0, 2, 3, 9}, false, true, {}},
@@ -241,13 +244,13 @@ TEST_F(DecoVerdict, LineResultsAreExactOrAbsent) {
 
 // Every refusal is told once before its verdict: one told already does not silence another.
 TEST_F(DecoVerdict, EachRefusalIsToldOnce) {
-    auto g = start(0, 3, 3, kNoD);
+    auto g = start(0, 3, 4, kProducts);  // values 1 to 10
+    g->transferer(2, 0);
+    g->leaveField(2);      // C below the range: told on leaving the field
     g->transferer(0, 1);
-    g->leaveField(0);      // A below the range: told on leaving the field
-    g->transferer(2, 4);
-    g->transferer(3, 4);   // D is in no cell: let through while typed
+    g->transferer(1, 1);   // B equal to A, but on the way to 10: not told yet
     g->Valider();
-    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange2to10, kDistinct}));
+    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange1to10, kDistinct}));
     EXPECT_FALSE(g->sol2);
     g->Valider();
     EXPECT_EQ(g->shown.size(), 2u);
@@ -255,7 +258,7 @@ TEST_F(DecoVerdict, EachRefusalIsToldOnce) {
     g->transferer(0, 2);
     g->transferer(1, 2);
     g->Valider();
-    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange2to10, kDistinct, kDistinct}));
+    EXPECT_EQ(g->shown, (std::vector<std::string>{kRange1to10, kDistinct, kDistinct}));
 }
 
 // A value refused while another letter held it is judged, and shown, once it no longer clashes.
@@ -347,4 +350,62 @@ TEST_F(DecoVerdict, ResetReturnsToTheStartState) {
     EXPECT_EQ(g->resu, resu);
     g->Valider();  // nothing typed since
     EXPECT_FALSE(g->sol2);
+}
+
+// A number too large for 64 bits is out of range in both puzzles: reminded once however many
+// digits follow, never shown as another number, refused by the verdict even where a factor 0 would
+// make its lines right; for a letter in no cell it is as good as any other value.
+TEST_F(DecoTyping, NumberTooLargeToHoldIsOutOfRange) {
+    const std::string nines(25, '9');
+    struct Case {
+        const char* what;
+        int64_t type, level;
+        std::initializer_list<double> draws;
+        int64_t letter;
+        std::string text;
+        bool keyByKey;
+        std::vector<std::string> shown;
+        int64_t cell;  // what each cell of the letter shows afterwards
+        bool sol2;     // with every other letter right
+    };
+    const Case cases[] = {
+        {"products, key by key", 0, 3, kProducts, 0, nines, true, {kRange2to10}, 999999999999999999, false},
+        {"products, pasted", 0, 3, kProducts, 0, nines, false, {kRange2to10}, Vide, false},
+        {"sums, negative", 1, 5, kSums, 1, "-" + nines, true,
+         {"Pour rappel : les inconnues doivent être comprises entre -5 et  5"}, -999999999999999999, false},
+        {"zeros: no factor 0 makes it right", 0, 5, kZeros, 3, nines, false,
+         {"Pour rappel : les inconnues doivent être comprises entre 0 et  10"}, Vide, false},
+        {"a letter in no cell", 0, 3, kNoD, 3, nines, true, {}, Vide, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = start(c.type, 3, c.level, c.draws);
+        if (c.keyByKey)
+            typeText(*g, c.letter, c.text);
+        else
+            g->takeText(c.letter, c.text);
+        EXPECT_EQ(g->shown, c.shown);
+        EXPECT_EQ(g->rep(c.letter), INT64_MIN);
+        for (int64_t v : cellsOf(*g, c.letter)) EXPECT_EQ(v, c.cell);
+        g->leaveField(c.letter);
+        for (int64_t k = 0; k <= 3; ++k)
+            if (k != c.letter) g->transferer(k, g->resu(k));
+        g->Valider();
+        EXPECT_EQ(g->shown, c.shown);
+        EXPECT_EQ(g->sol2, c.sol2);
+        EXPECT_FALSE(g->sol1);
+        for (int64_t v : cellsOf(*g, c.letter)) EXPECT_EQ(v, c.cell);
+    }
+}
+
+// -2^63 itself fits: typed exactly it is a value like any other, and a number too large to hold,
+// stored as the same -2^63, does not clash with it.
+TEST_F(DecoTyping, TheLowestNumberThatFitsIsNotTooLarge) {
+    auto g = start(1, 3, 5, kSums);
+    g->takeText(0, "-9223372036854775808");
+    g->takeText(1, "-9223372036854775809");
+    EXPECT_EQ(g->shown,
+              std::vector<std::string>{"Pour rappel : les inconnues doivent être comprises entre -5 et  5"});
+    for (int64_t v : cellsOf(*g, 0)) EXPECT_EQ(v, INT64_MIN);
+    for (int64_t v : cellsOf(*g, 1)) EXPECT_EQ(v, Vide);
 }

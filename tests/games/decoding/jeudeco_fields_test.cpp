@@ -9,11 +9,16 @@ using Jeux::JeuDeco;
 using Jeux::Vide;
 
 TEST(DecoFields, TypedTextGivesValue) {
-    struct Case { int64_t type; const char* text; std::optional<int64_t> v; };
+    using T = JeuDeco::Typed;
+    struct Case { int64_t type; const char* text; std::optional<T> v; };
     const Case cases[] = {
-        {0, "", Vide}, {0, " ", Vide}, {0, "-", 0}, {0, "3.7", 3}, {0, "  ", 0}, {0, "abc", 0},
-        {0, "12", 12}, {0, "12345678901234567890", INT64_MIN},
-        {1, "", Vide}, {1, " ", Vide}, {1, "-", std::nullopt}, {1, "-4", -4}, {1, "-4.9", -4},
+        {0, "", T{Vide}}, {0, " ", T{Vide}}, {0, "-", T{0}}, {0, "3.7", T{3}}, {0, "  ", T{0}},
+        {0, "abc", T{0}}, {0, "12", T{12}},
+        // Only a number that does not fit is too large; the edges themselves are held.
+        {0, "12345678901234567890", T{INT64_MIN, false}}, {0, "-9223372036854775809", T{INT64_MIN, false}},
+        {0, "-9223372036854775808", T{INT64_MIN}}, {0, "9223372036854775807", T{INT64_MAX}},
+        {1, "", T{Vide}}, {1, " ", T{Vide}}, {1, "-", std::nullopt}, {1, "-4", T{-4}}, {1, "-4.9", T{-4}},
+        {1, "-99999999999999999999", T{INT64_MIN, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " text \"" << c.text << "\"");

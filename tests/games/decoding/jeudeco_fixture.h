@@ -43,10 +43,7 @@ protected:
 
     // Types text into field i one character at a time, as the game window passes each change.
     static void typeText(RecordingDeco& g, int64_t i, const std::string& text) {
-        for (size_t len = 1; len <= text.size(); ++len) {
-            auto v = Jeux::JeuDeco::typedValue(g.type, text.substr(0, len));
-            if (v) g.transferer(i, *v);
-        }
+        for (size_t len = 1; len <= text.size(); ++len) g.takeText(i, text.substr(0, len));
     }
 
     // Enters the four values as whole changes (the empty marker for a blank field).

@@ -1,6 +1,9 @@
 // The decoding puzzles played through the game window: "Nouveau", typing into the fields, "Valider".
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,7 +35,42 @@ protected:
     }
     // Products 3 x 3, level 3, with D nowhere: A = 2, B = 3, C = 5, D = 7 on
     //   A B C / B C A / C A B   (every row and column 30; A, B and C can be exchanged).
-    plat::Ref<JeuDeco> noD() { return nouveau("JeuDecoP", 3, 3, {2, 3, 5, 7, 0, 1, 2, 1, 2, 0, 2, 0, 1}); }
+    plat::Ref<JeuDeco> noD(int64_t level = 3) {
+        return nouveau("JeuDecoP", 3, level, {2, 3, 5, 7, 0, 1, 2, 1, 2, 0, 2, 0, 1});
+    }
+
+    static bool inMenubar() { return qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr; }
+    // With the keyboard alone, from the menubar that Alt reached: arrows to the menu, Down to open
+    // it, Down to the item, Return.
+    static void chooseFromMenubar(const QString& menu, const QString& item) {
+        auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+        ASSERT_NE(bar, nullptr);
+        for (int k = 0; k < 10 && !(bar->activeAction() && bar->activeAction()->text() == menu); ++k)
+            QTest::keyClick(bar, Qt::Key_Right);
+        ASSERT_TRUE(bar->activeAction() && bar->activeAction()->text() == menu);
+        QTest::keyClick(bar, Qt::Key_Down);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        for (int k = 0; k < 10 && !(popup->activeAction() && popup->activeAction()->text() == item); ++k)
+            QTest::keyClick(popup, Qt::Key_Down);
+        ASSERT_TRUE(popup->activeAction() && popup->activeAction()->text() == item);
+        QTest::keyClick(popup, Qt::Key_Return);
+    }
+};
+
+const char* const kRange = "Pour rappel : les inconnues doivent être comprises entre 2 et  10";
+const char* const kDistinct = "Les inconnues doivent être deux à deux différentes";
+
+// A refusal still waiting in field A: a value below the range, or the value of B on the way to 10.
+struct Waiting {
+    const char* what;
+    int64_t level;
+    std::vector<std::pair<int64_t, std::string>> typed;  // field A last
+    const char* reminder;
+};
+const Waiting kWaiting[] = {
+    {"below the range", 3, {{0, "1"}}, kRange},
+    {"equal to B", 4, {{1, "1"}, {0, "1"}}, kDistinct},
 };
 
 }  // namespace
@@ -138,4 +176,54 @@ TEST_F(DecoPlayTest, EverySizeAndLevelStartsAPlayablePuzzle) {
                 for (int64_t k = 0; k <= 3; ++k) EXPECT_EQ(field(k)->text(), "");
                 EXPECT_FALSE(Jeux::finished);
             }
+}
+
+// Alt takes the keyboard to the menubar without leaving field A: nothing is told then, and the
+// refusal waits until the player moves on to another field.
+TEST_F(DecoPlayTest, ReachingTheMenubarIsNotLeavingTheField) {
+    for (const Waiting& c : kWaiting) {
+        SCOPED_TRACE(c.what);
+        noD(c.level);
+        for (const auto& [k, text] : c.typed) type(k, text);
+        QTest::keyClick(field(0)->widget(), Qt::Key_Alt);
+        ASSERT_TRUE(inMenubar());
+        EXPECT_TRUE(takeBoxes().empty());
+        QTest::mouseClick(field(2)->widget(), Qt::LeftButton);
+        EXPECT_TRUE(field(2)->hasFocus());
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{c.reminder});
+    }
+}
+
+// With the keyboard alone, "Jeu" > "Valider" after a refused value gives the refusal, then the verdict.
+TEST_F(DecoPlayTest, KeyboardAloneReachesTheVerdict) {
+    for (const Waiting& c : kWaiting) {
+        SCOPED_TRACE(c.what);
+        noD(c.level);
+        for (const auto& [k, text] : c.typed) type(k, text);
+        QTest::keyClick(field(0)->widget(), Qt::Key_Alt);
+        EXPECT_TRUE(takeBoxes().empty());  // no box takes the menu keys
+        chooseFromMenubar("Jeu", "Valider");
+        EXPECT_EQ(takeBoxes(), (std::vector<std::string>{c.reminder, kWrong}));
+    }
+}
+
+// C, B and A can be exchanged and D stands in no cell: with A, B and C right, the value of D takes
+// part in no clash, whichever is typed first, and the answer is correct.
+TEST_F(DecoPlayTest, ALetterInNoCellClashesWithNone) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int64_t, std::string>> typed;
+    };
+    const Case cases[] = {
+        {"D = 2 after A = 2", {{0, "2"}, {1, "3"}, {2, "5"}, {3, "2"}}},
+        {"D = 2 before A = 2", {{3, "2"}, {0, "2"}, {1, "3"}, {2, "5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = noD();
+        for (const auto& [k, text] : c.typed) type(k, text);
+        EXPECT_EQ(g->res(0, 0), 2);  // A's cells
+        command("JeuValider");
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{kOther});
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "games/lattice/jeucomptre.h"
 #include "platform/message_box.h"
+#include "play/jeux_state.h"
 #include "shell/menus.h"
 #include "tests/lattice/lattice_fixture.h"
 
@@ -17,6 +18,7 @@ class CompTreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetAppForTests();
+        Jeux::finished = false;  // a game played before may have set it
         App().r = plat::makeRef<plat::Random>(11u);
         App().wwidth = 1440;
         App().hheight = 900;

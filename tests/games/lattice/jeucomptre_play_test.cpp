@@ -1,9 +1,15 @@
 // Playing the lattice game: the board, clicks, the hint, reset and the verdict.
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
+#include <functional>
 
 #include "platform/painter_graphics.h"
 #include "platform/recording_graphics.h"
+#include "play/work_window.h"
 #include "tests/games/lattice/jeucomptre_fixture.h"
 
 using namespace comptretest;
@@ -200,4 +206,108 @@ TEST_F(CompTrePlay, RenderEachSize) {
         EXPECT_EQ(img.pixel(static_cast<int>(c->x) - 30, static_cast<int>(c->y)) & 0xFFFFFF, 0xFFFFFFu);
         img.save(QString("/tmp/ludorix_comptre_%1.png").arg(size));
     }
+}
+
+// The answer field as the player meets it in the window: the pointer, the focus, the keys and
+// the enter that Qt sends again when a box or a menu closes over a resting pointer.
+class CompTreField : public CompTreTest {
+protected:
+    void SetUp() override {
+        CompTreTest::SetUp();
+        // The field within the offscreen screen, where the pointer can reach it.
+        App().wwidth = 760;
+        App().hheight = 560;
+        App().wnd->setWidth(760);
+        App().wnd->setHeight(560);
+        QWidget* surface = widget()->parentWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return surface->width() == 760 && surface->height() == 560; }));
+        restore = QCursor::pos();
+        moveTo(QPoint(3000, 3000));
+    }
+    void TearDown() override {
+        QCursor::setPos(restore);
+        CompTreTest::TearDown();
+    }
+
+    static QWidget* widget() { return field().widget(); }
+    static QPoint onField() { return widget()->mapToGlobal(QPoint(20, 20)); }
+    static void moveTo(QPoint global) {
+        QCursor::setPos(global);
+        QCoreApplication::processEvents();
+    }
+    // A box or a menu opening and closing over the resting pointer.
+    static void coveredAndUncovered() {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget(), &leave);
+        const QPointF at(QCursor::pos());
+        QEnterEvent enter(widget()->mapFromGlobal(at), widget()->mapFromGlobal(at), at);
+        QApplication::sendEvent(widget(), &enter);
+    }
+    // "Jeu" > "Valider" from the keyboard, the box closed with Return.
+    void validate() {
+        App().wnd->_JeuValider_Action();
+        coveredAndUncovered();
+    }
+
+    QPoint restore;
+};
+
+TEST_F(CompTreField, TheInvitationGoesWhenThePlayerComesToTheField) {
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+        std::string fromInvitation, fromAnswer;
+    };
+    const Way ways[] = {
+        {"pointer arrives", [] { moveTo(onField()); }, "", "7605"},
+        {"click", [] { QTest::mouseClick(widget(), Qt::LeftButton); }, "", "7605"},
+        {"focus by the program", [] { field().setFocus(); }, "", "7605"},
+        // The field got the focus back with "x = ?" in it (a menu closed): the key replaces it.
+        {"key typed", [] { QTest::keyClicks(widget(), "7"); }, "7", "76057"},
+    };
+    twelve();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        for (const auto& [before, after] : {std::pair{JeuCompTre::Question, way.fromInvitation},
+                                            std::pair{std::string("7605"), way.fromAnswer}}) {
+            moveTo(QPoint(3000, 3000));
+            App().wnd->takeFocus();
+            field().setText(before);
+            way.act();
+            EXPECT_EQ(field().text(), after);
+        }
+    }
+}
+
+TEST_F(CompTreField, TheEnterAfterABoxOrAMenuLeavesTheField) {
+    auto g = twelve();
+    moveTo(onField());
+    EXPECT_EQ(field().text(), "");
+    QTest::mouseClick(widget(), Qt::LeftButton);
+    QTest::keyClicks(widget(), "13");
+    validate();
+    EXPECT_EQ(boxes.boxes().back().text, JeuCompTre::Wrong);
+    EXPECT_EQ(field().text(), JeuCompTre::Question);  // the pointer has not moved
+
+    // Clicking where the pointer rests takes the invitation away: nothing is typed after it.
+    QTest::mouseClick(widget(), Qt::LeftButton);
+    EXPECT_EQ(field().text(), "");
+    QTest::keyClicks(widget(), "12");
+    validate();
+    EXPECT_EQ(boxes.boxes().back().text, JeuCompTre::Right);
+    EXPECT_EQ(field().text(), "12");
+    validate();
+    EXPECT_EQ(boxes.boxes().back().text, JeuCompTre::Right);
+    EXPECT_EQ(field().text(), "12");
+    EXPECT_EQ(labelOf(*g->T, kTop), "12");
+
+    // A size chosen from the menu, the pointer still on the field.
+    Menus::tai2->Event_Action();
+    coveredAndUncovered();
+    ASSERT_NE(App().currentjeu.get(), g.get());
+    EXPECT_EQ(field().text(), JeuCompTre::Question);
+
+    moveTo(QPoint(3000, 3000));
+    moveTo(onField());
+    EXPECT_EQ(field().text(), "");
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "games/means_grid/jeugril.h"
 #include "means_fixture.h"
@@ -199,45 +200,72 @@ TEST_F(GrilTest, TypedAnswersFollowNumericTextsOnly) {
         int64_t field;
         const char* text;
         int64_t re0, re1;
+        bool answered0, answered1;
     };
     const Case steps[] = {
-        {0, "4", 4, 0},  {0, "4.9", 4, 0}, {1, "-3", 4, -3}, {1, "abc", 4, -3}, {1, "", 4, -3},
-        {0, "3/4", 4, -3}, {2, "7", 4, -3}, {-1, "7", 4, -3}, {1, "99999999999999999999999", 4, INT64_MIN},
+        {1, "abc", 0, 0, false, false},  // letters in an empty field give no answer
+        {0, "4", 4, 0, true, false},     {0, "4.9", 4, 0, true, false},  {1, "-3", 4, -3, true, true},
+        {1, "abc", 4, -3, true, true},   {0, "3/4", 4, -3, true, true},  {2, "7", 4, -3, true, true},
+        {-1, "7", 4, -3, true, true},    {1, "", 4, 0, true, false},     {1, "0", 4, 0, true, true},
+        {0, " ", 0, 0, false, true},
+        {1, "99999999999999999999999", 0, INT64_MIN, false, true},
     };
     for (const auto& s : steps) {
         g->lirereponse(s.field, s.text);
         EXPECT_EQ(std::tie(g->re(0), g->re(1)), std::make_tuple(s.re0, s.re1)) << s.text;
+        EXPECT_EQ(std::make_tuple(g->repondu(0), g->repondu(1)), std::make_tuple(s.answered0, s.answered1))
+            << s.text;
     }
 }
 
 TEST_F(GrilTest, VerdictTable) {
     struct Case {
-        int64_t a, b, re0, re1;
+        int64_t a, b;
+        const char *t0, *t1;  // what the answer fields hold; nullptr: left empty
         bool sol1, sol2;
     };
     const Case cases[] = {
-        {4, 7, 4, 7, true, true},    {4, 7, 7, 4, true, true},    {3, 6, 6, 3, true, true},
-        {3, 6, 3, 9, false, true},   {3, 6, 9, 3, false, true},   {3, 6, 3, 3, false, true},
-        {10, 5, 5, 5, false, true},  {4, 8, 4, 8, true, true},    {5, 10, 10, 5, true, true},
-        {3, 6, 6, 7, false, false},  {4, 7, 4, 8, false, false},  {3, 6, 6, 9, false, false},
-        {4, 7, 0, 0, false, false},  {3, 6, 6, 6, false, false},
-        // Naming the smaller number with any non-zero multiple of it colours the same cells.
-        {3, 9, 12, 3, false, true},  {3, 6, -3, 3, false, true},  {5, 10, 5, 20, false, true},
-        // With a number that colours more cells (1 colours them all), or with none at all.
-        {3, 6, 3, 7, false, false},  {3, 6, 1, 3, false, false},  {3, 6, 3, 500, false, false},
-        {3, 9, 3, 0, false, false},  {3, 9, 0, 3, false, false},  {4, 7, 4, 0, false, false},
+        {4, 7, "4", "7", true, true},     {4, 7, "7", "4", true, true},     {3, 6, "6", "3", true, true},
+        {4, 8, "4", "8", true, true},     {5, 10, "10", "5", true, true},
+        // Naming the hidden number that divides the other is right; the other answer is not examined.
+        {3, 6, "3", "7", false, true},    {4, 8, "4", "7", false, true},    {5, 10, "3", "5", false, true},
+        {3, 6, "9", "3", false, true},    {3, 6, "3", "3", false, true},    {10, 5, "5", "5", false, true},
+        {3, 9, "12", "3", false, true},   {3, 6, "1", "3", false, true},    {3, 9, "3", "0", false, true},
+        // The larger one, or a number that divides neither, is wrong.
+        {3, 6, "6", "7", false, false},   {3, 6, "6", "6", false, false},   {4, 7, "4", "8", false, false},
+        {4, 7, "0", "0", false, false},   {3, 6, "2", "6", false, false},
+        // A field left empty (or holding no number) is no answer, whatever the other names.
+        {3, 6, "3", nullptr, false, false},  {3, 9, nullptr, "3", false, false},
+        {3, 9, "3", "abc", false, false},    {4, 7, nullptr, nullptr, false, false},
     };
     for (const auto& c : cases) {
         auto g = start(c.a, c.b, 0, 0);
-        g->re(0) = c.re0;
-        g->re(1) = c.re1;
+        if (c.t0) g->lirereponse(0, c.t0);
+        if (c.t1) g->lirereponse(1, c.t1);
         Jeux::finished = false;
         g->Valider();
-        EXPECT_EQ(std::tie(g->sol1, g->sol2), std::tie(c.sol1, c.sol2))
-            << c.a << "," << c.b << " answered " << c.re0 << "," << c.re1;
+        const std::string pair = std::string(c.t0 ? c.t0 : "(empty)") + "," + (c.t1 ? c.t1 : "(empty)");
+        EXPECT_EQ(std::tie(g->sol1, g->sol2), std::tie(c.sol1, c.sol2)) << c.a << "," << c.b << " answered " << pair;
         EXPECT_EQ(Jeux::finished, c.sol2);
         EXPECT_EQ(lastBox(), c.sol1 ? meanstest::kBravo : c.sol2 ? meanstest::kAutre : meanstest::kFaux);
         EXPECT_EQ(std::tie(g->a, g->b), std::tie(c.a, c.b));  // the verdict changes nothing else
+    }
+}
+
+// Erased through the game window: the answer goes with the text, so the right pair less one is wrong.
+TEST_F(GrilTest, AnErasedAnswerIsNoAnswer) {
+    for (const auto& [a, b] : {std::pair{int64_t{4}, int64_t{7}}, std::pair{int64_t{3}, int64_t{6}}}) {
+        auto g = start(a, b, 0, 0);
+        App().currentjeu = g;
+        auto& w = *App().wnd;
+        w.EditF(0)->playerEdited(std::to_string(a));
+        w.EditF(1)->playerEdited(std::to_string(b));
+        g->Valider();
+        EXPECT_EQ(lastBox(), meanstest::kBravo);
+        w.EditF(1)->playerEdited("");
+        g->Valider();
+        EXPECT_EQ(lastBox(), meanstest::kFaux) << a << "," << b;
+        App().currentjeu = nullptr;
     }
 }
 

@@ -14,8 +14,8 @@ using meanstest::MoyTest;
 TEST_F(MoyTest, TypedTextsBecomeExactAnswers) {
     struct Case {
         const char* text;
-        const char* answer;  // Num/Den as stored; "6/1" is the answer before the text
-        const char* shownAtDecimals;  // nullptr: the field keeps the text
+        const char* answer;  // Num/Den as stored; "6/1" is the answer before the text, "0/0" none
+        const char* shownAtDecimals;  // once the field is left; nullptr: the field keeps the text
     };
     const Case cases[] = {
         {"6", "6/1", nullptr},          {"0,50", "50/100", nullptr},   {"-2,5", "-25/10", nullptr},
@@ -23,10 +23,15 @@ TEST_F(MoyTest, TypedTextsBecomeExactAnswers) {
         {"1/4", "1/4", "0,25"},         {"4/2", "2/1", "2"},           {"1/3", "1/3", "0,3_"},
         {"1/6", "1/6", "0,16_"},        {"0/5", "0/1", "0"},           {"/4", "0/1", "0"},
         {"3/4/5", "3/4", "0,75"},       {"1,9/2", "1/2", "0,5"},       {"7,9/2", "7/2", "3,5"},
-        {"-3/-4", "-3/-4", "0,75"},     {"3/", "6/1", nullptr},        {"3/0", "6/1", nullptr},
+        {"-3/-4", "-3/-4", "0,75"},
+        // Both numbers are read exactly, not through a double.
+        {"9007199254740993/2", "9007199254740993/2", "4503599627370496,5"},
+        {"0,99999999999999999999/1", "0/1", "0"},
+        {"3/", "6/1", nullptr},        {"3/0", "6/1", nullptr},
         {"3/x", "6/1", nullptr},        {"3/0,5", "6/1", nullptr},     {"/", "6/1", nullptr},
-        {"abc", "6/1", nullptr},        {"-", "6/1", nullptr},         {"", "6/1", nullptr},
-        {"0,3_", "6/1", nullptr},
+        {"abc", "6/1", nullptr},        {"-", "6/1", nullptr},         {"0,3_", "6/1", nullptr},
+        // An erased field holds no answer.
+        {"", "0/0", nullptr},           {"  ", "0/0", nullptr},
     };
     for (int64_t level : {4, 5}) {
         auto g = start(3, level, {1, 0, 0, 0, 2});  // centre hidden
@@ -34,10 +39,48 @@ TEST_F(MoyTest, TypedTextsBecomeExactAnswers) {
             paste(*g, 2, "6");
             paste(*g, 2, c.text);
             EXPECT_EQ(answer(*g, 2), c.answer) << c.text;
+            EXPECT_EQ(field(2)->text(), c.text) << c.text << " is rewritten while typing";
+            g->leaveField(2);
             const std::string shown = level == 5 && c.shownAtDecimals ? c.shownAtDecimals : c.text;
             EXPECT_EQ(field(2)->text(), shown) << c.text << " at level " << level;
+            EXPECT_EQ(answer(*g, 2), c.answer) << c.text << " after leaving the field";
         }
     }
+}
+
+// Every key is read, and the field is rewritten only when it is left or the verdict is asked for:
+// rewritten at each key, 1/1 became 1 and the next digit made 16 of 1/16.
+TEST_F(MoyTest, MultiDigitQuotientsAreRewrittenOnlyOnceTheFieldIsLeft) {
+    struct Case {
+        const char* typed;
+        const char* answer;
+        const char* shown;  // at "Décimaux", once left
+    };
+    const Case cases[] = {
+        {"1/16", "1/16", "0,0625"}, {"1/10", "1/10", "0,1"}, {"3/16", "3/16", "0,1875"},
+        {"5/12", "5/12", "0,416_"}, {"12/10", "6/5", "1,2"}, {"1/25", "1/25", "0,04"},
+        {"-7/32", "-7/32", "-0,21875"},
+    };
+    for (int64_t level : {4, 5})
+        for (bool byVerdict : {false, true})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.typed) + " at level " + std::to_string(level) +
+                             (byVerdict ? ", then Valider" : ", then leaving the field"));
+                auto g = start(3, level, {1, 0, 0, 0, 2});
+                std::string sofar;
+                for (char ch : std::string(c.typed)) {
+                    sofar += ch;
+                    type(*g, 2, std::string(1, ch));
+                    ASSERT_EQ(field(2)->text(), sofar);
+                }
+                EXPECT_EQ(answer(*g, 2), c.answer);
+                if (byVerdict) g->Valider();
+                else g->leaveField(2);
+                EXPECT_EQ(field(2)->text(), level == 5 ? c.shown : c.typed);
+                EXPECT_EQ(answer(*g, 2), c.answer);
+                g->leaveField(2);  // a decimal text is left as it stands
+                EXPECT_EQ(field(2)->text(), level == 5 ? c.shown : c.typed);
+            }
 }
 
 TEST_F(MoyTest, AnswersFollowTheTyping) {
@@ -50,22 +93,43 @@ TEST_F(MoyTest, AnswersFollowTheTyping) {
     EXPECT_EQ(seen, (std::vector<std::string>{"1/1", "12/1", "12/1", "12/5"}));
     EXPECT_EQ(field(2)->text(), "12/5");
 
-    // At "Décimaux" a quotient is rewritten as soon as its denominator is not 0.
-    auto d = start(3, 5, {1, 0, 0, 0, 2});
-    type(*d, 2, "1/2");
-    EXPECT_EQ(field(2)->text(), "0,5");
-    type(*d, 2, "5");
-    EXPECT_EQ(field(2)->text(), "0,55");
-    EXPECT_EQ(answer(*d, 2), "55/100");
-
-    // Erasing keeps the answer last read; a given field is never read.
-    paste(*g, 2, "7");
-    paste(*g, 2, "");
-    EXPECT_EQ(answer(*g, 2), "7/1");
+    // A given field is never read, nor a field the figure does not use.
     paste(*g, 0, "9");
     EXPECT_EQ(answer(*g, 0), "1/1");
-    g->lirerepo(12);  // a field the figure does not use
+    g->leaveField(0);
+    EXPECT_EQ(field(0)->text(), "9");
+    g->lirerepo(12);
     g->lirerepo(-1);
+    g->leaveField(12);
+}
+
+// An erased cell is empty: the verdict does not count the number it held, and no repaint, before
+// or after a right verdict, writes that number back.
+TEST_F(MoyTest, AnErasedCellIsEmptyAndStaysEmpty) {
+    plat::RecordingGraphics rec;
+    for (int64_t level : {3, 4, 5}) {
+        SCOPED_TRACE(level);
+        auto g = start(3, level, {1, 2, 3, 4, 2});  // the centre hidden
+        const std::string right = g->resu(2)->ToStringFrac();
+        type(*g, 2, right);
+        erase(*g, 2);
+        EXPECT_EQ(g->repo(2)->Den, 0);
+        g->Valider();
+        EXPECT_EQ(lastBox(), meanstest::kFaux);
+        g->paint(rec);
+        EXPECT_EQ(field(2)->text(), "");
+
+        type(*g, 2, right);
+        g->Valider();
+        ASSERT_EQ(lastBox(), meanstest::kBravo);
+        erase(*g, 2);
+        g->paint(rec);  // the puzzle is solved: every paint writes the answers
+        EXPECT_EQ(field(2)->text(), "");
+        g->Valider();
+        EXPECT_EQ(lastBox(), meanstest::kFaux);
+        g->paint(rec);
+        EXPECT_EQ(field(2)->text(), "");
+    }
 }
 
 TEST_F(MoyTest, NumbersPastSixtyFourBitsAreNeverRight) {

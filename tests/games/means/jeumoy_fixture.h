@@ -30,6 +30,15 @@ protected:
             g.lirerepo(i);
         }
     }
+    // Erases the field one character at a time from its end, as Backspace would, reading each change.
+    static void erase(Jeux::JeuMoy& g, int64_t i) {
+        while (!field(i)->text().empty()) {
+            std::string t = field(i)->text();
+            t.pop_back();
+            field(i)->setText(t);
+            g.lirerepo(i);
+        }
+    }
     // Replaces the field's text in one change, as a paste would.
     static void paste(Jeux::JeuMoy& g, int64_t i, const std::string& text) {
         field(i)->setText(text);

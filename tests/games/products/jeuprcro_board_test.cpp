@@ -1,4 +1,5 @@
 // "Produits croisés": board placement, the factorisation panel and what a paint draws.
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,10 @@ protected:
         App().currentjeu = g;
         return g;
     }
-    // Return in field i as the window passes it: the typed-number rule, a new natural number.
-    static void typeAndReturn(JeuPrCro& g, int64_t i, const std::string& text) {
+    // The text in field i, then Return pressed there: the window reads the number and factorises.
+    static void typeAndReturn(JeuPrCro&, int64_t i, const std::string& text) {
         App().wnd->EditF(i)->setText(text);
-        g.factoriser(i, plat::makeRef<Arith::Naturel>(plat::parseInteger(text)));
+        QTest::keyClick(App().wnd->EditF(i)->widget(), Qt::Key_Return);
     }
 };
 
@@ -107,7 +108,13 @@ TEST_F(PrCroBoardTest, FactorisationTexts) {
         {"13082761331670030", "2.3.5.7.11.13.17.19.23.29.31.37.41.43"},
         {"9007199254740881", "9007199254740881"},  // a large prime answers at once
         {"9007199254740991", "6361.69431.20394401"},
-        {"9223372036854775807", ""},  // read beyond the 64-bit range
+        // Read digit by digit: beyond 2^53 no number is factorised as a neighbour of its own.
+        {"9007199254740993", "3.107.28059810762433"},
+        {"999999999999999989", "999999999999999989"},
+        {"4611686018427387847", "4611686018427387847"},
+        {"9223372036854775783", "9223372036854775783"},
+        {"9223372036854775807", "(7^2).73.127.337.92737.649657"},
+        {"9223372036854775808", ""},  // beyond the 64-bit range
         // No prime factors: nothing to show rather than the last number's first factor.
         {"1", ""},
         {"0", ""},

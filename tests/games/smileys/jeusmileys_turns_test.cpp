@@ -1,6 +1,9 @@
 // Smiley triplets: the triplet rule, judging, passes and the turn clock, and the end of the game.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "platform/guard.h"
 #include "smileys_fixture.h"
 
 using smileystest::isTriplet;
@@ -206,6 +209,50 @@ TEST_F(SmileysTest, OnceOverTheButtonsTheClockAndThePressesDoNothing) {
     const auto& c = g->G1->bp0(0);
     EXPECT_FALSE(g->MouseDown(static_cast<int64_t>(c->x), static_cast<int64_t>(c->y)));
     EXPECT_EQ(g->caselibre, 0);
+}
+
+// The turn clock ticks between a press and its release; the release acts on the state it finds.
+TEST_F(SmileysTest, APressHeldWhileTheTurnEnds) {
+    struct Case {
+        const char* what;
+        std::vector<int64_t> keep;      // occupied table slots (codes are the slot numbers)
+        bool secondPass;                // B's time-out is the second pass in a row: the end
+        int64_t held;                   // the table slot pressed before the time-out
+        std::vector<int64_t> selection;  // the table slots of the selected cards after the release
+    };
+    const Case cases[] = {
+        {"a pass: the card opens the next player's selection", kFirstTwelve, false, 4, {4}},
+        {"the end, no triplet left: nothing moves", {0, 1, 5, 9}, true, 5, {}},
+        {"the end, a triplet shown: it stays", {3, 4, 5, 7}, true, 7, {3, 4, 5}},
+    };
+    const int unhandled = plat::unhandledCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = scripted(3, 0, kFirstTwelve);
+        keepOnly(*g, c.keep);
+        if (c.secondPass) g->ExecuterActionBut(0);  // A passes; B's turn
+        const auto& at = g->G1->bp0(c.held);
+        const QPoint p(static_cast<int>(at->x), static_cast<int>(at->y));
+        QTest::mousePress(wnd->surface(), Qt::LeftButton, {}, p);
+        wnd->ProgressBar1()->setValue(999);
+        wnd->Timer1()->fire();
+        EXPECT_EQ(g->fini, c.secondPass);
+        QTest::mouseRelease(wnd->surface(), Qt::LeftButton, {}, p);
+        ASSERT_EQ(g->caselibre, static_cast<int64_t>(c.selection.size()));
+        for (int64_t k = 0; k < 3; ++k) {
+            const auto& inSlot = g->G1->sm(12 + k);
+            if (k < g->caselibre) {
+                EXPECT_EQ(inSlot.get(), g->Smileys(c.selection[static_cast<size_t>(k)]).get()) << k;
+            } else {
+                EXPECT_TRUE(inSlot.isNil()) << k;
+            }
+        }
+        // A card the release left alone still stands on its table slot.
+        if (c.selection.empty()) {
+            EXPECT_EQ(g->G1->sm(c.held).get(), g->Smileys(c.held).get());
+        }
+        EXPECT_EQ(plat::unhandledCount(), unhandled);
+    }
 }
 
 TEST_F(SmileysTest, AButtonIndexOutsideTheThreeDoesNothing) {
