@@ -10,10 +10,15 @@ struct Area {
 };
 
 struct Screen {
+    Screen() = default;
+    // A screen without panels or docks: free whole.
+    Screen(int64_t l, int64_t t, int64_t w, int64_t h) : Screen(l, t, w, h, Area{l, t, w, h}) {}
+    Screen(int64_t l, int64_t t, int64_t w, int64_t h, Area free)
+        : left(l), top(t), width(w), height(h), available(free) {}
+
     int64_t left = 0, top = 0, width = 0, height = 0;
-    // The part that panels and docks leave free; a faked screen without one is free whole.
+    // The part that panels and docks leave free.
     Area available;
-    Area freeArea() const { return available.width > 0 ? available : Area{left, top, width, height}; }
 };
 
 int64_t screenCount();

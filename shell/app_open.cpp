@@ -15,8 +15,8 @@ std::string sizeLine(int64_t n, const plat::Screen& s) {
 
 // Panels and docks are left out, so that the game window lies on the screen whole.
 void app::workOn(const plat::Screen& s) {
-    wwidth = s.freeArea().width;
-    hheight = s.freeArea().height;
+    wwidth = s.available.width;
+    hheight = s.available.height;
     workingSizeToFit_ = true;
 }
 
