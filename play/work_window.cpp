@@ -22,28 +22,28 @@ auto bound(W* w, R (W::*handler)(C&, Args...)) {
 struct FieldDesign {
     int64_t top, height;
     enum Anchor { TopRight, LeftBottom, None } anchor;
-    bool tabStop, borderAndBold;
+    bool borderAndBold;
     plat::TextAlign align;
 };
 
 using plat::TextAlign;
 constexpr FieldDesign kFields[16] = {
-    {20, 22, FieldDesign::TopRight, false, true, TextAlign::Center},
-    {54, 22, FieldDesign::TopRight, true, true, TextAlign::Center},
-    {88, 22, FieldDesign::TopRight, true, true, TextAlign::Center},
-    {122, 22, FieldDesign::TopRight, true, true, TextAlign::Center},
-    {156, 22, FieldDesign::TopRight, true, true, TextAlign::Center},
-    {190, 22, FieldDesign::TopRight, true, true, TextAlign::Center},
-    {224, 22, FieldDesign::TopRight, true, true, TextAlign::Center},
-    {258, 22, FieldDesign::LeftBottom, true, true, TextAlign::Center},
-    {281, 21, FieldDesign::LeftBottom, false, true, TextAlign::Center},
-    {314, 22, FieldDesign::LeftBottom, true, true, TextAlign::Center},
-    {348, 22, FieldDesign::LeftBottom, true, true, TextAlign::Center},
-    {380, 22, FieldDesign::LeftBottom, true, true, TextAlign::Center},
-    {411, 22, FieldDesign::LeftBottom, true, true, TextAlign::Center},
-    {444, 22, FieldDesign::LeftBottom, true, true, TextAlign::Center},
-    {488, 22, FieldDesign::LeftBottom, true, true, TextAlign::Left},
-    {635, 22, FieldDesign::None, true, false, TextAlign::Left},
+    {20, 22, FieldDesign::TopRight, true, TextAlign::Center},
+    {54, 22, FieldDesign::TopRight, true, TextAlign::Center},
+    {88, 22, FieldDesign::TopRight, true, TextAlign::Center},
+    {122, 22, FieldDesign::TopRight, true, TextAlign::Center},
+    {156, 22, FieldDesign::TopRight, true, TextAlign::Center},
+    {190, 22, FieldDesign::TopRight, true, TextAlign::Center},
+    {224, 22, FieldDesign::TopRight, true, TextAlign::Center},
+    {258, 22, FieldDesign::LeftBottom, true, TextAlign::Center},
+    {281, 21, FieldDesign::LeftBottom, true, TextAlign::Center},
+    {314, 22, FieldDesign::LeftBottom, true, TextAlign::Center},
+    {348, 22, FieldDesign::LeftBottom, true, TextAlign::Center},
+    {380, 22, FieldDesign::LeftBottom, true, TextAlign::Center},
+    {411, 22, FieldDesign::LeftBottom, true, TextAlign::Center},
+    {444, 22, FieldDesign::LeftBottom, true, TextAlign::Center},
+    {488, 22, FieldDesign::LeftBottom, true, TextAlign::Left},
+    {635, 22, FieldDesign::None, false, TextAlign::Left},
 };
 
 void place(plat::Control& c, int64_t left, int64_t top, int64_t width, int64_t height) {
@@ -108,7 +108,9 @@ void WorkWindow::CreateControls() {
         f->setReadOnly(false);
         f->setText("");
         f->setVisible(i <= 4 || i == 8);
-        f->setTabStop(d.tabStop);
+        // Every field is reached with Tab: the lattice's answer and the first letter of a decoding
+        // puzzle sit in fields 0 and 8, which a pupil without a mouse could not reach otherwise.
+        f->setTabStop(true);
         switch (d.anchor) {
             case FieldDesign::TopRight: f->setAnchors(false, true, true, false); break;
             case FieldDesign::LeftBottom: f->setAnchors(true, false, false, true); break;

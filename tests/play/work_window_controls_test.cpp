@@ -36,7 +36,7 @@ const Design kDesign[] = {
     {"RepBut", 0, 228, 357, 20, 20, false, true},
     {"RepBut", 1, 260, 357, 20, 20, false, true},
     {"RepBut", 2, 292, 357, 20, 20, false, true},
-    {"EditF", 0, 37, 20, 80, 22, true, false},
+    {"EditF", 0, 37, 20, 80, 22, true, true},
     {"EditF", 1, 37, 54, 80, 22, true, true},
     {"EditF", 2, 37, 88, 80, 22, true, true},
     {"EditF", 3, 37, 122, 80, 22, true, true},
@@ -44,7 +44,7 @@ const Design kDesign[] = {
     {"EditF", 5, 37, 190, 80, 22, false, true},
     {"EditF", 6, 37, 224, 80, 22, false, true},
     {"EditF", 7, 37, 258, 80, 22, false, true},
-    {"EditF", 8, 37, 281, 80, 21, true, false},
+    {"EditF", 8, 37, 281, 80, 21, true, true},
     {"EditF", 9, 37, 314, 80, 22, false, true},
     {"EditF", 10, 37, 348, 80, 22, false, true},
     {"EditF", 11, 37, 380, 80, 22, false, true},
@@ -198,17 +198,17 @@ TEST_F(ControlsTest, TheTurnBarAndItsTimerAreSetUpForTheSmileyGameOnly) {
     EXPECT_TRUE(w->Timer1()->enabled());
 }
 
-TEST_F(ControlsTest, TabSkipsTheFirstAndNinthFields) {
+// The keyboard alone reaches every field, in field order, the first and the ninth included.
+TEST_F(ControlsTest, TabReachesEveryFieldInOrder) {
     App().NomJeu = "JeuMurS";
     auto w = plat::Window::create<DesignWindow>();
     for (int64_t i = 0; i <= 15; ++i) w->EditF(i)->setVisible(true);
     w->topWidget()->activateWindow();
     QApplication::setActiveWindow(w->topWidget());
-    w->EditF(7)->setFocus();
-    ASSERT_TRUE(w->EditF(7)->hasFocus());
-    QTest::keyClick(w->EditF(7)->widget(), Qt::Key_Tab);
-    EXPECT_TRUE(w->EditF(9)->hasFocus());
-    w->EditF(14)->setFocus();
-    QTest::keyClick(w->EditF(14)->widget(), Qt::Key_Tab);
-    EXPECT_TRUE(w->EditF(15)->hasFocus());
+    w->EditF(0)->setFocus();
+    ASSERT_TRUE(w->EditF(0)->hasFocus());
+    for (int64_t i = 1; i <= 15; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(w->EditF(i)->hasFocus()) << "EditF(" << i << ")";
+    }
 }

@@ -262,6 +262,8 @@ TEST_F(CompTreField, TheInvitationGoesWhenThePlayerComesToTheField) {
         {"pointer arrives", [] { moveTo(onField()); }, "", "7605"},
         {"click", [] { QTest::mouseClick(widget(), Qt::LeftButton); }, "", "7605"},
         {"focus by the program", [] { field().setFocus(); }, "", "7605"},
+        // The keyboard alone: from the game's surface, Tab reaches the answer field.
+        {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, "", "7605"},
         // The field got the focus back with "x = ?" in it (a menu closed): the key replaces it.
         {"key typed", [] { QTest::keyClicks(widget(), "7"); }, "7", "76057"},
     };
