@@ -2,23 +2,22 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/call_stack.h"
+
 namespace plat {
-
-// Innermost first, one entry per function: "Module.Class.function%(signature)".
-std::vector<std::string> captureStack();
-
-// Turns one demangled C++ name into the "Dotted.name%(signature)" form.
-std::string stackEntryFromDemangled(const std::string& demangled);
 
 class RuntimeException : public std::exception {
 public:
     RuntimeException();
     explicit RuntimeException(std::string message, int64_t errorNumber = 0);
     const char* what() const noexcept override { return message_.c_str(); }
-    const std::vector<std::string>& stack() const { return stack_; }
+    // Innermost first, one entry per function (see stackEntries). Named when first asked for:
+    // naming reads the program's symbols, which an error that is caught never needs.
+    const std::vector<std::string>& stack() const;
     void setStack(std::vector<std::string> s) { stack_ = std::move(s); }
     int64_t errorNumber() const { return errorNumber_; }
     // How many have been made since the start: a handler that works by raising one shows here.
@@ -27,7 +26,8 @@ public:
 private:
     std::string message_;
     int64_t errorNumber_ = 0;
-    std::vector<std::string> stack_;
+    std::vector<uintptr_t> addresses_;
+    mutable std::optional<std::vector<std::string>> stack_;
 };
 
 #define LUDORIX_EXCEPTION(Name)                                                  \

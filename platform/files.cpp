@@ -37,13 +37,10 @@ std::string besideFile(const std::string& name) {
     return fileExists(p) ? p : resourceFile(name);
 }
 
-void openDocument(const std::string& path) {
+bool openDocument(const std::string& path) {
     if (!fileExists(path)) throw RuntimeException("document not found: " + path);
-    if (recorder) {
-        recorder->record(path);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (recorder) return recorder->record(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 DocumentRecorder::DocumentRecorder() { recorder = this; }

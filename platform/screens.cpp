@@ -38,8 +38,9 @@ int64_t screenCount() {
 Screen screen(int64_t i) {
     if (i < 0 || i >= screenCount()) throwOutOfBounds(i, screenCount() - 1);
     if (fakeScreens) return fakeScreens->screens()[static_cast<size_t>(i)];
-    QRect g = ordered()[static_cast<size_t>(i)]->geometry();
-    return Screen{g.x(), g.y(), g.width(), g.height()};
+    const QScreen* s = ordered()[static_cast<size_t>(i)];
+    const QRect g = s->geometry(), a = s->availableGeometry();
+    return Screen{g.x(), g.y(), g.width(), g.height(), Area{a.x(), a.y(), a.width(), a.height()}};
 }
 
 int64_t ticks() {

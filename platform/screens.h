@@ -5,12 +5,25 @@
 
 namespace plat {
 
-struct Screen {
+struct Area {
     int64_t left = 0, top = 0, width = 0, height = 0;
 };
 
+struct Screen {
+    Screen() = default;
+    // A screen without panels or docks: free whole.
+    Screen(int64_t l, int64_t t, int64_t w, int64_t h) : Screen(l, t, w, h, Area{l, t, w, h}) {}
+    Screen(int64_t l, int64_t t, int64_t w, int64_t h, Area free)
+        : left(l), top(t), width(w), height(h), available(free) {}
+
+    int64_t left = 0, top = 0, width = 0, height = 0;
+    // The part that panels and docks leave free.
+    Area available;
+};
+
 int64_t screenCount();
-// Full geometry, not the area left free by panels; a screen that does not exist raises the index error.
+// Full geometry (left, top, width, height) and the free area; a screen that does not exist
+// raises the index error.
 Screen screen(int64_t i);
 
 // Tests: while one exists, these are the screens.

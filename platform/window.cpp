@@ -76,6 +76,29 @@ int64_t Window::menuBarHeight() const {
     return mb->isNativeMenuBar() ? 0 : mb->sizeHint().height();
 }
 
+namespace {
+Margins frameAround(const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return Margins{g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+}  // namespace
+
+Margins Window::decoration() const {
+    Margins m;
+    std::vector<const Window*> shown{this};
+    for (const auto& w : registry()) shown.push_back(w.get());
+    for (const Window* w : shown) {
+        if (!w->w_ || !w->w_->isVisible() || w->kind_ != WindowKind::Document) continue;
+        const Margins f = frameAround(*w->w_);
+        if (f.left || f.top || f.right || f.bottom) {
+            m = f;
+            break;
+        }
+    }
+    m.top += menuBarHeight();
+    return m;
+}
+
 int64_t Window::width() const { return w_ ? w_->width() : 0; }
 int64_t Window::height() const { return w_ ? w_->height() - menuBarHeight() : 0; }
 void Window::setWidth(int64_t w) {

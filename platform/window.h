@@ -22,6 +22,11 @@ class MenuBarMirror;
 
 enum class WindowKind { Document, Floating };
 
+// What a window adds on each side of its drawing area.
+struct Margins {
+    int64_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // Subclass it, override the events, and make one with Window::create<T>(): the building steps
 // run (Layout, CreateControls, AddMenuHandlers), then each control's open event in creation
 // order, then Event_Open, and the window is shown. An open window keeps itself alive until it
@@ -69,6 +74,10 @@ public:
     void setWidth(int64_t w);
     int64_t height() const;
     void setHeight(int64_t h);
+    // What this window adds around its drawing area: its menubar, and the frame that the window
+    // manager draws around a document window, as measured on one already on screen (none before
+    // there is one, none on a platform without frames).
+    Margins decoration() const;
     void setMinimumSize(int64_t w, int64_t h);
     void setMaximumSize(int64_t w, int64_t h);
     void setResizable(bool r);

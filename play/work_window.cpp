@@ -1,6 +1,7 @@
 // The game window's building: design values of the window and its 23 controls, event bindings, accessors.
 #include "play/work_window.h"
 
+#include "shell/app.h"
 #include "shell/menubars.h"
 
 namespace WorkWindow {
@@ -58,6 +59,9 @@ void WorkWindow::Layout() {
     setMenuBar(WorkBar::WorkBar());
     setTitle("");
     setKind(plat::WindowKind::Document);
+    // With its menubar, the first game window tells what the screen leaves for the play area.
+    const plat::Margins around = decoration();
+    App().fitWorkingSize(around.left + around.right, around.top + around.bottom);
     setResizable(true);
     setMinimizeBox(true);
     setMaximizeBox(true);

@@ -1,6 +1,7 @@
 // The game window's life: opening, its menu commands, the help documents and the closing sequence.
 #include "platform/exceptions.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/screens.h"
 #include "play/factory.h"
 #include "play/game_table.h"
@@ -77,12 +78,20 @@ bool WorkWindow::_CloseGame_Action() {
     return true;
 }
 
+namespace {
+std::string rulesNotOpened(const std::string& path) {
+    return "Les règles du jeu n'ont pas pu être ouvertes.\n"
+           "Aucune application de cet ordinateur n'a pu afficher le document :\n" +
+           path;
+}
+}  // namespace
+
 bool WorkWindow::_Afficher_Action() {
     const GameRow* row = gameRow(App().NomJeu);
     if (!row) throw plat::RuntimeException("no help document for the game key \"" + App().NomJeu + "\"");
     const std::string path = plat::resourceFile(row->help);
     if (path.empty()) throw plat::RuntimeException("help document not found: " + row->help);
-    plat::openDocument(path);
+    if (!plat::openDocument(path)) plat::MsgBox(rulesNotOpened(path));
     // An earlier figures window stays open; only the newest is closed with the game window.
     if (row->key == "JeuGril") App().hw1 = plat::Window::create<HW2::HW2>();
     return true;

@@ -1,12 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test.
+# Installs what is missing, then builds and runs every test twice: with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and in the optimised build that players run (scripts/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUDORIX_SANITIZE=ON -DLUDORIX_TESTS=ON
-cmake --build build/test --parallel
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=0
-cd build/test
-ctest --output-on-failure --parallel "$(nproc)" --timeout 1200
+
+# suite HEADING BUILD_DIR CMAKE_OPTION...: configures, builds and runs every test in BUILD_DIR.
+suite() {
+  local heading=$1 dir=$2
+  shift 2
+  echo
+  echo "================================================================"
+  echo "== $heading"
+  echo "================================================================"
+  local start=$SECONDS
+  cmake -S . -B "$dir" -G Ninja -DLUDORIX_TESTS=ON "$@" &&
+    cmake --build "$dir" --parallel &&
+    (cd "$dir" && ctest --output-on-failure --parallel "$(nproc)" --timeout 1200)
+  local status=$?
+  echo "== $heading: $([ $status -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s"
+  return $status
+}
+
+failed=()
+suite "Sanitizer build (Debug, AddressSanitizer + UndefinedBehaviorSanitizer)" build/test \
+  -DCMAKE_BUILD_TYPE=Debug -DLUDORIX_SANITIZE=ON || failed+=("sanitizer build")
+suite "Optimised build (Release, as scripts/run.sh makes it)" build/release \
+  -DCMAKE_BUILD_TYPE=Release || failed+=("optimised build")
+
+echo
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Tests FAILED in: ${failed[*]}"
+  exit 1
+fi
+echo "Every test passed in both builds."

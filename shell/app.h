@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/ref.h"
 
+namespace plat { struct Screen; }
 namespace Jeux { class Jeu; }
 namespace WorkWindow { class WorkWindow; }
 namespace HW2 { class HW2; }
@@ -34,6 +35,15 @@ public:
     bool Event_UnhandledException(const plat::RuntimeException& error) override;
     int64_t nextpremier(int64_t n);
     void swap(int64_t& a, int64_t& b);
+
+    // The working size is what the screen in use leaves for a game window's play area. The open
+    // handler sets it to the screen's free area; what a game window adds around its play area
+    // (frame, menubar) is known once the first one is made, which takes it off here, once.
+    void fitWorkingSize(int64_t aroundWidth, int64_t aroundHeight);
+
+private:
+    void workOn(const plat::Screen& s);
+    bool workingSizeToFit_ = false;
 };
 
 // The registered application object, created with its version data on first use.

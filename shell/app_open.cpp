@@ -13,6 +13,20 @@ std::string sizeLine(int64_t n, const plat::Screen& s) {
 
 }  // namespace
 
+// Panels and docks are left out, so that the game window lies on the screen whole.
+void app::workOn(const plat::Screen& s) {
+    wwidth = s.available.width;
+    hheight = s.available.height;
+    workingSizeToFit_ = true;
+}
+
+void app::fitWorkingSize(int64_t aroundWidth, int64_t aroundHeight) {
+    if (!workingSizeToFit_) return;
+    workingSizeToFit_ = false;
+    wwidth -= aroundWidth;
+    hheight -= aroundHeight;
+}
+
 void app::Event_Open() {
     plat::Date d = plat::now();
     oldnmax = -1;
@@ -20,8 +34,7 @@ void app::Event_Open() {
     r->Seed(static_cast<uint64_t>(plat::ticks()));
     annee = plat::toText(d.year);
     plat::Screen s0 = plat::screen(0);
-    wwidth = s0.width;
-    hheight = s0.height;
+    workOn(s0);
     Taille = -1;
 
     int64_t n = plat::screenCount();
@@ -35,13 +48,11 @@ void app::Event_Open() {
     dlg.AlternateCaption = "0";
     switch (dlg.ShowModal()) {
         case plat::DialogButton::Action:
-            wwidth = s1.width;
-            hheight = s1.height;
+            workOn(s1);
             ecran = 1;
             break;
         case plat::DialogButton::Alternate:
-            wwidth = s0.width;
-            hheight = s0.height;
+            workOn(s0);
             ecran = 0;
             break;
         default:

@@ -59,10 +59,13 @@ TEST(Files, ResourcesLieBesideTheExecutableAndDocumentsAreRecorded) {
     EXPECT_EQ(resourceFile("no_such_document.rtf"), "");
 
     DocumentRecorder opened;
-    openDocument(resourceFile(name));
+    EXPECT_TRUE(openDocument(resourceFile(name)));
     EXPECT_EQ(opened.opened(), (std::vector<std::string>{path}));
     EXPECT_THROW(openDocument(resourceFile("no_such_document.rtf")), RuntimeException);
     EXPECT_EQ(opened.opened().size(), 1u);
+    opened.failOpening();  // no application for the document
+    EXPECT_FALSE(openDocument(path));
+    EXPECT_EQ(opened.opened().size(), 2u);
     QFile::remove(QString::fromStdString(path));
 }
 

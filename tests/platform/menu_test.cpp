@@ -10,8 +10,10 @@
 #include "platform/menu_item.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "tests/platform/qt_menu_bar.h"
 
 using namespace plat;
+using plattest::qtAction;
 
 namespace {
 
@@ -48,15 +50,6 @@ std::string shown(const Window& w) {
         out += "]";
     }
     return out;
-}
-
-QAction* qtAction(const Window& w, const std::string& menu, const std::string& caption) {
-    auto* mw = static_cast<QMainWindow*>(w.topWidget());
-    for (QAction* top : mw->menuBar()->actions())
-        if (top->text().toStdString() == menu)
-            for (QAction* a : top->menu()->actions())
-                if (a->text().toStdString() == caption) return a;
-    return nullptr;
 }
 
 struct BarWindow : Window {

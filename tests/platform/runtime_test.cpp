@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/array.h"
 #include "platform/random.h"
@@ -17,46 +19,78 @@ struct Other : Base {};
 
 }  // namespace
 
-// Outside the anonymous namespace: only exported functions have names in a call stack.
-__attribute__((noinline)) int readPastEnd() {
+// Functions of external linkage, so that every build names them in full. The optimiser may
+// inline them into one another and moves their throwing paths out of line: the stack must name
+// them all the same, the failing function first and its caller second.
+int readPastEnd() {
     Array<int> a(2);
     return a(3);
 }
-__attribute__((noinline)) int useNil() {
+int indexCaller() { return readPastEnd() + 1; }
+int useNil() {
     Ref<Derived> d;
     return d->v;
 }
-__attribute__((noinline)) int badCast() {
+int nilCaller() { return useNil() * 2; }
+int badCast() {
     Ref<Base> b = makeRef<Other>();
     return cast<Derived>(b)->v;
 }
+int castCaller() { return badCast() - 3; }
 
-namespace {
-
-bool stackNames(const std::vector<std::string>& stack, const std::string& fn) {
-    return !stack.empty() && stack.front().find(fn) != std::string::npos;
+template <class Kind>
+bool isKind(const RuntimeException& e) {
+    return dynamic_cast<const Kind*>(&e) != nullptr;
 }
 
-}  // namespace
-
-TEST(Runtime, ErrorsCarryTheFailingFunctionFirst) {
-    try { readPastEnd(); FAIL(); } catch (const OutOfBoundsException& e) {
-        EXPECT_TRUE(stackNames(e.stack(), "readPastEnd")) << e.stack().front();
-        EXPECT_NE(e.stack().front().find('%'), std::string::npos);
-    }
-    try { useNil(); FAIL(); } catch (const NilObjectException& e) {
-        EXPECT_TRUE(stackNames(e.stack(), "useNil")) << e.stack().front();
-    }
-    try { badCast(); FAIL(); } catch (const IllegalCastException& e) {
-        EXPECT_TRUE(stackNames(e.stack(), "badCast")) << e.stack().front();
+TEST(Runtime, ErrorsNameTheFailingFunctionThenItsCaller) {
+    struct Case {
+        int (*run)();
+        bool (*kind)(const RuntimeException&);
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {indexCaller, isKind<OutOfBoundsException>, "readPastEnd%()", "indexCaller%()"},
+        {nilCaller, isKind<NilObjectException>, "useNil%()", "nilCaller%()"},
+        {castCaller, isKind<IllegalCastException>, "badCast%()", "castCaller%()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        try {
+            c.run();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeException& e) {
+            EXPECT_TRUE(c.kind(e));
+            ASSERT_GE(e.stack().size(), 3u);
+            EXPECT_EQ(e.stack()[0], c.first);
+            EXPECT_EQ(e.stack()[1], c.second);
+            EXPECT_NE(e.stack()[2].find("ErrorsNameTheFailingFunctionThenItsCaller_Test.TestBody"), std::string::npos)
+                << e.stack()[2];
+        }
     }
 }
 
 TEST(Runtime, StackEntryIsDottedNameThenSignature) {
-    EXPECT_EQ(stackEntryFromDemangled("Jeux::JeuMur::valider(long)"), "Jeux.JeuMur.valider%(long)");
-    EXPECT_EQ(stackEntryFromDemangled("(anonymous namespace)::f<std::pair<int, int> >(int)"),
-              "anonymous.f<std.pair<int, int> >%(int)");
-    EXPECT_EQ(stackEntryFromDemangled("main"), "main");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Jeux::JeuMur::valider(long)", "Jeux.JeuMur.valider%(long)"},
+        {"(anonymous namespace)::f<std::pair<int, int> >(int)", "anonymous.f<std.pair<int, int> >%(int)"},
+        {"main", "main"},
+        // A template function's return type is no part of its name.
+        {"int Jeux::tmpl<int>(long)", "Jeux.tmpl<int>%(long)"},
+        {"std::enable_if<true, bool>::type std::__invoke_r<bool, F&>(F&)", "std.__invoke_r<bool, F&>%(F&)"},
+        // Operators keep their brackets; a conversion operator's blank stays.
+        {"plat::Ref<Jeux::Jeu>::operator->() const", "plat.Ref<Jeux.Jeu>.operator->%() const"},
+        {"Shapes::Pt::operator()(int) const", "Shapes.Pt.operator()%(int) const"},
+        {"Arith::Fraction::operator<(Arith::Fraction const&) const", "Arith.Fraction.operator<%(Arith::Fraction const&) const"},
+        {"Arith::Naturel::operator bool() const", "Arith.Naturel.operator bool%() const"},
+        // A part that the optimiser split off is its function.
+        {"Jeux::JeuHexa::Valider() [clone .cold]", "Jeux.JeuHexa.Valider%()"},
+        {"Jeux::f(int) [clone .isra.0] [clone .cold]", "Jeux.f%(int)"},
+        // A function local to another is named by its last parameter list.
+        {"WorkWindow::WorkWindow::AddMenuHandlers()::{lambda()#5}::operator()() const",
+         "WorkWindow.WorkWindow.AddMenuHandlers().{lambda()#5}.operator()%() const"},
+    };
+    for (const auto& [demangled, entry] : cases) EXPECT_EQ(stackEntryFromDemangled(demangled), entry);
 }
 
 TEST(Runtime, ArrayBoundsAndEditing) {

@@ -12,9 +12,21 @@
 #include "play/hw2.h"
 #include "shell/main_window.h"
 #include "shell/menubars.h"
+#include "tests/platform/qt_menu_bar.h"
 #include "tests/play/work_window_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 using namespace playtest;
+
+// Of external linkage, so that every build names it in full.
+namespace menuerrors {
+struct NilInValider : Jeux::Jeu {
+    void Valider() override {
+        plat::Ref<Jeux::Jeu> none;
+        none->Reset();
+    }
+};
+}  // namespace menuerrors
 
 namespace {
 
@@ -76,6 +88,34 @@ TEST_F(MenusTest, EachGameKeyGivesItsTitleCommandsAndHelpDocument) {
         EXPECT_EQ(docs.opened().back(), plat::resourceFile(c.help));
         EXPECT_NE(docs.opened().back(), "");
         EXPECT_EQ(App().hw1.isNil(), std::string(c.key) != "JeuGril");
+        w->close();
+    }
+}
+
+TEST_F(MenusTest, RulesThatCannotBeOpenedAreToldAndTheProgramGoesOn) {
+    for (const char* key : {"JeuHexa", "JeuGril"}) {
+        SCOPED_TRACE(key);
+        plat::BoxScript boxes;
+        plat::DocumentRecorder docs;
+        docs.failOpening();
+        auto w = open(key);
+        const int errors = plat::unhandledCount();
+        EXPECT_TRUE(w->chooseMenuItem(item("Afficher")));
+        ASSERT_EQ(docs.opened().size(), 1u);
+        const std::string path = docs.opened()[0];
+        EXPECT_TRUE(path.starts_with(plat::resourcesFolder())) << path;
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text,
+                  "Les règles du jeu n'ont pas pu être ouvertes.\n"
+                  "Aucune application de cet ordinateur n'a pu afficher le document :\n" + path);
+        EXPECT_FALSE(boxes.boxes()[0].dialog);
+        EXPECT_EQ(plat::unhandledCount(), errors);
+        // The grid game's figures still open beside the rules; the window plays on.
+        EXPECT_EQ(App().hw1.isNil(), std::string(key) != "JeuGril");
+        EXPECT_TRUE(w->isOpen());
+        auto g = standIn();
+        EXPECT_TRUE(w->chooseMenuItem(item("JeuValider")));
+        EXPECT_EQ(std::count(g->calls.begin(), g->calls.end(), "Valider"), 1);
         w->close();
     }
 }
@@ -207,4 +247,68 @@ TEST_F(MenusTest, HomeWindowClosingTakesTheGameWindowWithItAndIsNotShownAgain) {
     EXPECT_TRUE(w->isClosed());
     EXPECT_TRUE(App().currentjeu.isNil());
     EXPECT_TRUE(plat::Window::openWindows().empty());
+}
+
+// The player's command goes through the Qt menubar and the event guard; the report names the
+// function that failed, then its caller, in every build type.
+TEST_F(MenusTest, AnErrorInAMenuCommandIsReportedFromTheFunctionThatFailed) {
+    struct Case {
+        const char* menu;
+        const char* command;
+        std::function<void()> arrange;
+        const char* kind;
+        std::string first, second;
+    };
+    const std::vector<Case> cases = {
+        {"Jeu", "Valider", [] { App().currentjeu = plat::makeRef<menuerrors::NilInValider>(); },
+         "NilObjectException", "menuerrors.NilInValider.Valider%()", "WorkWindow.WorkWindow._JeuValider_Action%()"},
+        {"Règles du Jeu", "Afficher", [] { App().NomJeu = "JeuInconnu"; }, "Autre erreur",
+         "WorkWindow.WorkWindow._Afficher_Action%()", "plat.Window.chooseMenuItem%(plat::Ref<plat::MenuItem> const&)"},
+        // A size menu without its items: the closing sequence fails in a helper of internal
+        // linkage, which the optimised build may name without its scope and signature.
+        {"Jeu", "Fermer",
+         [] {
+             Menus::TailleMenu = plat::makeRef<plat::MenuItem>("Taille");
+             Menus::TailleMenu->append(plat::makeRef<plat::MenuItem>("3x3"));
+         },
+         "NilObjectException", "destroy", "Menus.DestroyTaiItem%()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        plat::BoxScript boxes;
+        auto w = open("JeuMurS");
+        c.arrange();
+        w->prepareMenus();
+        QAction* action = plattest::qtAction(*w, c.menu, c.command);
+        ASSERT_NE(action, nullptr);
+        const int errors = plat::unhandledCount();
+        action->trigger();
+        EXPECT_EQ(plat::unhandledCount(), errors + 1);
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, App().Log);
+
+        std::vector<std::string> lines;
+        for (size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
+            to = App().Log.find('\n', from);
+            lines.push_back(App().Log.substr(from, to - from));
+        }
+        ASSERT_GE(lines.size(), 9u) << App().Log;
+        EXPECT_EQ(lines[2], c.kind);
+        if (c.first.find('%') != std::string::npos) {
+            EXPECT_EQ(lines[6], c.first) << App().Log;
+        } else {
+            const std::string name = lines[6].substr(0, lines[6].find('%'));
+            EXPECT_TRUE(name == c.first || name.ends_with("." + c.first)) << App().Log;
+        }
+        EXPECT_EQ(lines[7], c.second) << App().Log;
+        const std::string caller = c.second.substr(0, c.second.find('%'));
+        EXPECT_EQ(lines.back(), " " + caller);
+        EXPECT_EQ(App().ErrorType, caller);
+        App().currentjeu = nullptr;
+        Menus::TailleMenu = nullptr;
+        w->close();
+    }
+    // "Fermer" made the home window, which built its game-choice menus.
+    closeEverything();
+    shelltest::clearSharedMenus();
 }

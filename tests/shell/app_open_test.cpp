@@ -10,8 +10,9 @@ using namespace plat;
 
 namespace {
 
-const Screen kMain{0, 0, 1440, 900};
-const Screen kSecond{1440, 0, 1920, 1080};
+// The first two with panels: the working size is the free area; the dialog gives full sizes.
+const Screen kMain{0, 0, 1440, 900, {0, 27, 1440, 873}};
+const Screen kSecond{1440, 0, 1920, 1080, {1440, 0, 1920, 1040}};
 const Screen kThird{3360, 0, 1280, 1024};
 
 class AppOpen : public ::testing::Test {
@@ -30,7 +31,7 @@ TEST_F(AppOpen, OneScreenAsksNothingAndLeavesTheStartState) {
     EXPECT_EQ(boxes.count(), 0u);
     EXPECT_EQ(a.ecran, 0);
     EXPECT_EQ(a.wwidth, 1440);
-    EXPECT_EQ(a.hheight, 900);
+    EXPECT_EQ(a.hheight, 873);
     EXPECT_EQ(a.Taille, -1);
     EXPECT_EQ(a.niveau, 0);
     EXPECT_EQ(a.oldnmax, -1);
@@ -53,10 +54,10 @@ TEST_F(AppOpen, SeveralScreensAskWhichToUse) {
         int64_t ecran, width, height;
     };
     const std::vector<Case> cases = {
-        {{kMain, kSecond}, "1", 1, 1920, 1080},
-        {{kMain, kSecond}, "0", 0, 1440, 900},
-        {{kMain, kSecond}, BoxScript::Closed, 0, 1440, 900},
-        {{kMain, kSecond, kThird}, "1", 1, 1920, 1080},
+        {{kMain, kSecond}, "1", 1, 1920, 1040},
+        {{kMain, kSecond}, "0", 0, 1440, 873},
+        {{kMain, kSecond}, BoxScript::Closed, 0, 1440, 873},
+        {{kMain, kSecond, kThird}, "1", 1, 1920, 1040},
     };
     for (const Case& c : cases) {
         resetAppForTests();

@@ -2,6 +2,9 @@
 // one game window at a time, and the home menubar after a game window has closed.
 #include <gtest/gtest.h>
 
+#include <QSize>
+#include <QWidget>
+
 #include "play/work_window.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_fixture.h"
@@ -122,4 +125,36 @@ TEST_F(GameChoice, HomeMenubarIsWholeOnceAfterAGameWindowCloses) {
     EXPECT_EQ(gameWindows(), 1);
     EXPECT_EQ(captions(*WorkBar::WorkBar()), (Strings{"Niveau", "Jeu", "Règles du Jeu"}));
     EXPECT_EQ(bar->count(), 5);
+}
+
+TEST_F(GameChoice, TheGameWindowAndItsMenubarFillTheFreeAreaOfTheScreen) {
+    // A panel takes 27 pixels off the top of the screen.
+    plat::FakeScreens panel({{0, 0, 1440, 900, {0, 27, 1440, 873}}});
+    resetAppForTests();
+    App().Event_Open();
+    int64_t width = 0, height = 0;
+    for (const char* game : {"Les triplets de Smiley", "Hexagones"}) {
+        SCOPED_TRACE(game);
+        choose(game);
+        auto w = App().wnd;
+        ASSERT_FALSE(w.isNil());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->topWidget()->frameGeometry().size(), QSize(1440, 873));
+        EXPECT_EQ(w->width(), App().wwidth);
+        EXPECT_EQ(w->height(), App().hheight);
+        EXPECT_LT(App().hheight, 873);  // the menubar is not play area
+        // The first game window fixed the working size; the next one finds it as it was.
+        if (width == 0) {
+            width = App().wwidth;
+            height = App().hheight;
+        }
+        EXPECT_EQ(App().wwidth, width);
+        EXPECT_EQ(App().hheight, height);
+    }
+    // The smiley game's turn bar, 100 pixels above the bottom of the play area, is on the screen.
+    choose("Les triplets de Smiley");
+    auto bar = App().wnd->ProgressBar1();
+    EXPECT_TRUE(bar->visible());
+    EXPECT_EQ(bar->top(), App().hheight - 100);
+    EXPECT_LE(bar->top() + bar->height(), App().wnd->height());
 }
