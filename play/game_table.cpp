@@ -72,7 +72,7 @@ GameHooks lattice() {
         if (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != '\x7f') comeTo(f);
     };
     // The lattice reveals one more node and repaints itself.
-    h.pushButton1 = asGame<Jeux::JeuCompTre>([](Jeux::JeuCompTre& g) { g.T->EngendrerDiviseur(); });
+    h.pushButton1 = asGame<Jeux::JeuCompTre>([](Jeux::JeuCompTre& g) { g.EngendrerDiviseur(); });
     return h;
 }
 
