@@ -27,6 +27,8 @@ void JeuDeco::clearFields() {
 
 void JeuDeco::showValueGrid() {
     if (mode_ == Mode::ModelOnly) return;
+    // The module bounds follow the grid last filled.
+    nlig = ncol = n();
     G2->GarnirGrille(res, n(), n(), 30 * coeff, 0x000000, "Helvetica", true, false);
 }
 
