@@ -59,6 +59,8 @@ private:
     EtatJuniperRef actuel() const { return plat::cast<EtatJeuJuniper>(Actuel); }
     // The disc of Prop and the last-number display take the colour of the side that played.
     void marquer();
+    friend class EtatJeuJuniper;  // its values are kept per request of this game
+    RequetesValeur requetes_;
     uint64_t premiers_ = 0;  // bit n set when n is in Prem
     std::shared_ptr<ReserveEtats> reserve_ = std::make_shared<ReserveEtats>();
 };
