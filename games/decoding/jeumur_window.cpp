@@ -12,7 +12,8 @@ namespace Jeux {
 // The mark belongs to the size menu that choosing the game put in the game menubar; a game window
 // opened some other way has no mark to move.
 void JeuMur::attachToWindow() {
-    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu((type == 1 ? JeuMurSDecl() : JeuMurPDecl()).checkMarkKey(), taille - 3);
+    const std::string& markKey = (type == 1 ? JeuMurSDecl() : JeuMurPDecl()).checkMarkKey();
+    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu(markKey, taille - 3);
 }
 
 void JeuMur::placeFields() {
