@@ -44,4 +44,8 @@ private:
     int64_t dernierCoup_ = -1;  // who made the last move of the game: 0 the pupil, 1 the computer
 };
 
+struct GameDecl;
+// "Le nombre interdit" as the home menus and the game window know it (jeu_interdit_decl.cpp).
+const GameDecl& JeuInterditDecl();
+
 }  // namespace Jeux

@@ -36,4 +36,8 @@ private:
     void flagEnds();
 };
 
+struct GameDecl;
+// "Compléter un treillis" as the home menus and the game window know it (jeucomptre_decl.cpp).
+const GameDecl& JeuCompTreDecl();
+
 }  // namespace Jeux

@@ -42,4 +42,8 @@ public:
     static constexpr uint32_t kPale = 0xEEADAD;
 };
 
+struct GameDecl;
+// "Fenêtre sur grille" as the home menus and the game window know it (jeugril_decl.cpp).
+const GameDecl& JeuGrilDecl();
+
 }  // namespace Jeux
