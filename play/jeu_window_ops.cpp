@@ -29,11 +29,6 @@ void Jeu::cacherboutons() {
     for (int64_t i = 0; i <= 2; ++i) App().wnd->RepBut(i)->setVisible(false);
 }
 
-void Jeu::CloseGame() {
-    app& a = App();
-    if (a.NomJeu == "JeuPrCro" && a.Taille == 4)
-        for (int64_t i = 0; i <= 6; ++i) a.wnd->EditF(i)->setVisible(false);
-    a.currentjeu = nullptr;
-}
+void Jeu::CloseGame() { App().currentjeu = nullptr; }
 
 }  // namespace Jeux

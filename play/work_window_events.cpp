@@ -1,5 +1,5 @@
-// The game window's paint, mouse, size, control and timer events, passed to the current game by game key.
-#include "play/game_table.h"
+// The game window's paint, mouse, size, control and timer events, passed to the current game through its hooks.
+#include "play/game_decl.h"
 #include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
@@ -8,9 +8,13 @@ namespace WorkWindow {
 
 namespace {
 
+using Jeux::GameHooks;
+using Jeux::GameRef;
+
+// The hooks of the game that the game key declares; null for a key that names no game.
 const GameHooks* hooks() {
-    const GameRow* row = gameRow(App().NomJeu);
-    return row ? &row->hooks : nullptr;
+    const Jeux::GameDecl* d = Jeux::game(App().NomJeu);
+    return d ? &d->hooks : nullptr;
 }
 
 // The current game, held for the length of the call: a game's own operation may replace it.

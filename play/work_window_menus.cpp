@@ -4,7 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/screens.h"
 #include "play/factory.h"
-#include "play/game_table.h"
+#include "play/game_decl.h"
 #include "play/hw2.h"
 #include "play/jeu.h"
 #include "play/work_window.h"
@@ -42,14 +42,14 @@ void WorkWindow::Event_Open() {
 }
 
 void WorkWindow::Refreshtitle() {
-    const GameRow* row = gameRow(App().NomJeu);
-    setTitle(row ? row->title : std::string());
+    const Jeux::GameDecl* d = Jeux::game(App().NomJeu);
+    setTitle(d ? d->title : std::string());
     refresh();
 }
 
 void WorkWindow::Event_EnableMenuItems() {
-    const GameRow* row = gameRow(App().NomJeu);
-    const bool full = !row || row->fullGameMenu;
+    const Jeux::GameDecl* d = Jeux::game(App().NomJeu);
+    const bool full = !d || d->fullGameMenu;
     JeuValider()->setVisible(full);
     JeuRecommencer()->setVisible(full);
     HelpMenu()->setEnabled(true);
@@ -63,12 +63,12 @@ bool WorkWindow::_JeuNouveau_Action() {
 
 bool WorkWindow::_JeuValider_Action() {
     App().wnd->takeFocus();
-    if (GameRef j = App().currentjeu; !j.isNil()) j->Valider();
+    if (Jeux::GameRef j = App().currentjeu; !j.isNil()) j->Valider();
     return true;
 }
 
 bool WorkWindow::_JeuRecommencer_Action() {
-    if (GameRef j = App().currentjeu; !j.isNil()) j->Reset();
+    if (Jeux::GameRef j = App().currentjeu; !j.isNil()) j->Reset();
     return true;
 }
 
@@ -87,13 +87,13 @@ std::string rulesNotOpened(const std::string& path) {
 }  // namespace
 
 bool WorkWindow::_Afficher_Action() {
-    const GameRow* row = gameRow(App().NomJeu);
-    if (!row) throw plat::RuntimeException("no help document for the game key \"" + App().NomJeu + "\"");
-    const std::string path = plat::resourceFile(row->help);
-    if (path.empty()) throw plat::RuntimeException("help document not found: " + row->help);
+    const Jeux::GameDecl* d = Jeux::game(App().NomJeu);
+    if (!d) throw plat::RuntimeException("no help document for the game key \"" + App().NomJeu + "\"");
+    const std::string path = plat::resourceFile(d->help);
+    if (path.empty()) throw plat::RuntimeException("help document not found: " + d->help);
     if (!plat::openDocument(path)) plat::MsgBox(rulesNotOpened(path));
     // An earlier figures window stays open; only the newest is closed with the game window.
-    if (row->key == "JeuGril") App().hw1 = plat::Window::create<HW2::HW2>();
+    if (d->figures) App().hw1 = plat::Window::create<HW2::HW2>();
     return true;
 }
 
@@ -121,7 +121,7 @@ void WorkWindow::Event_Close() {
     PushButton1()->setVisible(false);
     PushButton2()->setVisible(false);
     Timer1()->setEnabled(false);
-    if (GameRef j = a.currentjeu; !j.isNil()) j->CloseGame();
+    if (Jeux::GameRef j = a.currentjeu; !j.isNil()) j->CloseGame();
     if (!a.wnd.isNil()) a.wnd->refresh();
     if (!Menus::TailleMenu.isNil()) Menus::DestroyTaiItem();
     if (!Menus::NivMenu.isNil()) Menus::DestroyNivItem();

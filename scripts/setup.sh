@@ -2,7 +2,7 @@
 # Installs, on a Debian machine, whatever the build, the program and the tests need and is missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev libboost-stacktrace-dev fonts-urw-base35 fonts-liberation2
+      libbenchmark-dev fonts-urw-base35 fonts-liberation2
       xvfb xauth xdotool imagemagick)
 missing=()
 for p in "${pkgs[@]}"; do

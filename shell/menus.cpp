@@ -1,8 +1,11 @@
 // The home menubar's "Fichier" menu and its three game-choice menus, and what choosing a game does.
 #include "shell/menus.h"
 
+#include <vector>
+
 #include "platform/application.h"
 #include "platform/window.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menubars.h"
@@ -11,36 +14,26 @@ namespace Menus {
 
 namespace {
 
-struct GameChoice {
-    const char* caption;
-    const char* key;
-    int64_t editable;  // EditF(0) to EditF(editable - 1) become editable
-};
+using Jeux::GameDecl;
+using Jeux::HomeMenu;
 
-const GameChoice kLogi[] = {{"Hexagones", "JeuHexa", 0}, {"Retournements", "JeuRet", 0}};
-
-const GameChoice kArithm[] = {
-    {"Décodage de produits", "JeuDecoP", 4},   {"Décodage de sommes", "JeuDecoS", 5},
-    {"Produits croisés", "JeuPrCro", 0},       {"Produits en cube", "JeuPrCub", 0},
-    {"Produits liés", "JeuPrLies", 0},         {"Compléter un treillis", "JeuCompTre", 0},
-    {"Murs additifs", "JeuMurS", 16},          {"Murs multiplicatifs", "JeuMurP", 0},
-    {"Moyennes arithmétiques", "JeuMoy", 0},   {"Fenêtre sur grille", "JeuGril", 0},
-};
-
-const GameChoice kDuo[] = {
-    {"Le nombre interdit", "JeuInterdit", 0},
-    {"Le jeu de Juniper Green", "JeuJuniper", 0},
-    {"Les triplets de Smiley", "JeuSmileys", 0},
-};
-
-// The game an item's index selects; an index beyond its menu raises the index error.
-template <size_t N>
-const GameChoice& gameAt(const GameChoice (&games)[N], int64_t index) {
-    if (index < 0 || index >= static_cast<int64_t>(N)) plat::throwOutOfBounds(index, static_cast<int64_t>(N) - 1);
-    return games[index];
+// The games of one home menu, in the order of the list.
+std::vector<const GameDecl*> gamesOf(HomeMenu menu) {
+    std::vector<const GameDecl*> out;
+    for (const GameDecl* d : Jeux::games())
+        if (d->menu == menu) out.push_back(d);
+    return out;
 }
 
-void chooseGame(const GameChoice& game) {
+// The game an item's index selects; an index beyond its menu raises the index error.
+const GameDecl& gameAt(HomeMenu menu, int64_t index) {
+    const std::vector<const GameDecl*> games = gamesOf(menu);
+    const auto n = static_cast<int64_t>(games.size());
+    if (index < 0 || index >= n) plat::throwOutOfBounds(index, n - 1);
+    return *games[static_cast<size_t>(index)];
+}
+
+void chooseGame(const GameDecl& game) {
     app& a = App();
     // Only one game window at a time: the open one runs its closing sequence first.
     if (!a.wnd.isNil() && a.wnd->isOpen()) a.wnd->close();
@@ -55,12 +48,15 @@ void chooseGame(const GameChoice& game) {
     for (int64_t i = 0; i < game.editable; ++i) a.wnd->EditF(i)->setReadOnly(false);
 }
 
-template <class Item, size_t N>
+// The items go into the menu's array, whose bounds are fixed: a menu of more games raises the index error.
+template <class Item>
 void buildMenu(plat::Ref<plat::MenuItem>& menu, const char* caption, plat::Array<plat::Ref<plat::MenuItem>>& items,
-               const GameChoice (&games)[N], int64_t position) {
+               HomeMenu which, int64_t position) {
     menu = plat::makeRef<plat::MenuItem>(caption);
-    for (size_t k = 0; k < N; ++k) items(static_cast<int64_t>(k)) = plat::makeRef<Item>(games[k].caption, static_cast<int64_t>(k));
-    for (size_t i = 0; i < N; ++i) menu->append(items(static_cast<int64_t>(i)));
+    const std::vector<const GameDecl*> games = gamesOf(which);
+    const auto n = static_cast<int64_t>(games.size());
+    for (int64_t k = 0; k < n; ++k) items(k) = plat::makeRef<Item>(games[static_cast<size_t>(k)]->caption, k);
+    for (int64_t i = 0; i < n; ++i) menu->append(items(i));
     MainMenu::MainMenu()->insert(position, menu);
 }
 
@@ -80,9 +76,9 @@ void CreateFileMenu() {
     MainMenu::MainMenu()->insert(0, FileMenu);
 }
 
-void CreateLogiMenu() { buildMenu<LogiItem>(LogiMenu, "Jeux Logiques", Logi, kLogi, 1); }
-void CreateArithmMenu() { buildMenu<ArithmItem>(ArithmMenu, "Jeux Arithmétiques", Arithm, kArithm, 2); }
-void CreateDuoMenu() { buildMenu<DuoItem>(DuoMenu, "Jeux à deux joueurs", Duo, kDuo, 3); }
+void CreateLogiMenu() { buildMenu<LogiItem>(LogiMenu, "Jeux Logiques", Logi, HomeMenu::Logi, 1); }
+void CreateArithmMenu() { buildMenu<ArithmItem>(ArithmMenu, "Jeux Arithmétiques", Arithm, HomeMenu::Arithm, 2); }
+void CreateDuoMenu() { buildMenu<DuoItem>(DuoMenu, "Jeux à deux joueurs", Duo, HomeMenu::Duo, 3); }
 
 FileItem::FileItem(const std::string& caption, int64_t index) : plat::MenuItem(caption, index) {
     setName("File" + caption);
@@ -105,17 +101,17 @@ bool FileItem::Event_Action() {
 // The game-choice items answer false: nothing further handles these commands.
 bool LogiItem::Event_Action() {
     auto keep = shared_from_this();
-    chooseGame(gameAt(kLogi, index()));
+    chooseGame(gameAt(HomeMenu::Logi, index()));
     return false;
 }
 bool ArithmItem::Event_Action() {
     auto keep = shared_from_this();
-    chooseGame(gameAt(kArithm, index()));
+    chooseGame(gameAt(HomeMenu::Arithm, index()));
     return false;
 }
 bool DuoItem::Event_Action() {
     auto keep = shared_from_this();
-    chooseGame(gameAt(kDuo, index()));
+    chooseGame(gameAt(HomeMenu::Duo, index()));
     return false;
 }
 

@@ -123,7 +123,7 @@ private:
 
     // What reaches the window, the boards and the menus (jeudeco_window.cpp), only for a puzzle
     // built with a window.
-    void attachToWindow();     // check marks "JeuDeco", layout
+    void attachToWindow();     // check marks, layout
     void clearFields();        // EditF(0..3) emptied
     void showValueGrid();      // G2 filled from res
     void repaint();            // app.wnd repaint request
@@ -135,5 +135,10 @@ private:
     // The number typed for each letter was too large to hold; rep then holds -2^63.
     bool unheld_[4] = {false, false, false, false};
 };
+
+struct GameDecl;
+// The two decoding puzzles as the home menus and the game window know them (jeudeco_decl.cpp).
+const GameDecl& JeuDecoPDecl();
+const GameDecl& JeuDecoSDecl();
 
 }  // namespace Jeux

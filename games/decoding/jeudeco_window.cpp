@@ -2,6 +2,7 @@
 #include "games/decoding/jeudeco.h"
 
 #include "platform/message_box.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shapes/boards/grille.h"
 #include "shell/app.h"
@@ -15,8 +16,9 @@ void JeuDeco::attachToWindow() {
     if (!attached_) return;
     // The marks belong to the size and level menus that choosing the game put in the game
     // menubar; a game window opened some other way has no marks to move.
-    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu("JeuDeco", taille - 3);
-    if (!Menus::NivMenu.isNil()) Menus::CocherNiveauMenu("JeuDeco", Niveau - 3);
+    const std::string& markKey = (type == 0 ? JeuDecoPDecl() : JeuDecoSDecl()).checkMarkKey();
+    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu(markKey, taille - 3);
+    if (!Menus::NivMenu.isNil()) Menus::CocherNiveauMenu(markKey, Niveau - 3);
     layout();
 }
 

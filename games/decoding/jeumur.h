@@ -86,4 +86,9 @@ private:
     plat::Array<BrickPlace> places_;
 };
 
+struct GameDecl;
+// The two number walls as the home menus and the game window know them (jeumur_decl.cpp).
+const GameDecl& JeuMurSDecl();
+const GameDecl& JeuMurPDecl();
+
 }  // namespace Jeux

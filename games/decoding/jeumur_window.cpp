@@ -2,6 +2,7 @@
 #include "games/decoding/jeumur.h"
 
 #include "platform/text.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -11,7 +12,8 @@ namespace Jeux {
 // The mark belongs to the size menu that choosing the game put in the game menubar; a game window
 // opened some other way has no mark to move.
 void JeuMur::attachToWindow() {
-    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu(type == 1 ? "JeuMurS" : "JeuMurP", taille - 3);
+    const std::string& markKey = (type == 1 ? JeuMurSDecl() : JeuMurPDecl()).checkMarkKey();
+    if (!Menus::TailleMenu.isNil()) Menus::CocherTailleMenu(markKey, taille - 3);
 }
 
 void JeuMur::placeFields() {

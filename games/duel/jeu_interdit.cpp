@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/duel/index_etats.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -15,7 +16,7 @@ JeuInterdit::JeuInterdit() {
     // Only the three levels of this game draw an N; another carried-over value would never end the draw.
     if (a.niveau < 3 || a.niveau > 5) a.niveau = 3;
     Niveau = a.niveau;
-    Menus::CocherNiveauMenu("JeuInterdit", Niveau - 3);
+    Menus::CocherNiveauMenu(JeuInterditDecl().checkMarkKey(), Niveau - 3);
     engendrergrille();
     layout();
     CreerEtats();

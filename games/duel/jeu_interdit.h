@@ -46,4 +46,8 @@ private:
     bool partieFinie() const;
 };
 
+struct GameDecl;
+// "Le nombre interdit" as the home menus and the game window know it (jeu_interdit_decl.cpp).
+const GameDecl& JeuInterditDecl();
+
 }  // namespace Jeux

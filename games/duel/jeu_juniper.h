@@ -65,4 +65,8 @@ private:
     std::shared_ptr<ReserveEtats> reserve_ = std::make_shared<ReserveEtats>();
 };
 
+struct GameDecl;
+// "Le jeu de Juniper Green" as the home menus and the game window know it (jeu_juniper_decl.cpp).
+const GameDecl& JeuJuniperDecl();
+
 }  // namespace Jeux

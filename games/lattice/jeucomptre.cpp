@@ -3,6 +3,7 @@
 
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -14,7 +15,7 @@ JeuCompTre::JeuCompTre(int64_t) {
     if (App().Taille < 3 || App().Taille > 5) App().Taille = 3;
     taille = App().Taille;
     Fixedim(taille);
-    Menus::CocherTailleMenu("JeuCompTre", taille - 3);
+    Menus::CocherTailleMenu(JeuCompTreDecl().checkMarkKey(), taille - 3);
     engendrergrille();
     cible->Decomposer();
     cible->Ordonner();

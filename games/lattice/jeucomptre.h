@@ -41,4 +41,8 @@ private:
     void afterReveal(bool onlyTopHidden);
 };
 
+struct GameDecl;
+// "Compléter un treillis" as the home menus and the game window know it (jeucomptre_decl.cpp).
+const GameDecl& JeuCompTreDecl();
+
 }  // namespace Jeux

@@ -76,4 +76,8 @@ private:
     int64_t decalage(int64_t r) const;
 };
 
+struct GameDecl;
+// "Hexagones" as the home menus and the game window know it (jeuhexa_decl.cpp).
+const GameDecl& JeuHexaDecl();
+
 }  // namespace Jeux

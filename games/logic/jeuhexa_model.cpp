@@ -1,6 +1,7 @@
 // The hexagon puzzle's construction, grid shapes, hidden colouring, cell states and reset.
 #include "games/logic/jeuhexa.h"
 
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -12,7 +13,7 @@ JeuHexa::JeuHexa() {
     // Only 3, 4 and 5 have a grid; anything else carried over from another game means the first.
     if (a.Taille < 3 || a.Taille > 5) a.Taille = 3;
     taille = a.Taille;
-    Menus::CocherTailleMenu("JeuHexa", taille - 3);
+    Menus::CocherTailleMenu(JeuHexaDecl().checkMarkKey(), taille - 3);
     engendrergrille();
     calculernombres();
     layout();

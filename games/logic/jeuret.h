@@ -83,4 +83,8 @@ private:
     void dessinerFigure(plat::Graphics& g, int64_t row, const std::vector<std::pair<int64_t, int64_t>>& lignes);
 };
 
+struct GameDecl;
+// "Retournements" as the home menus and the game window know it (jeuret_decl.cpp).
+const GameDecl& JeuRetDecl();
+
 }  // namespace Jeux

@@ -3,6 +3,7 @@
 
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -14,7 +15,7 @@ JeuRet::JeuRet() {
     // Only 3, 4 and 5 name a shape; anything else carried over from another game means the first.
     if (a.Taille < 3 || a.Taille > 5) a.Taille = 3;
     taille = a.Taille;
-    Menus::CocherTailleMenu("JeuRet", taille - 3);
+    Menus::CocherTailleMenu(JeuRetDecl().checkMarkKey(), taille - 3);
     engendrergrille();
     layout();
     Reset();

@@ -2,6 +2,7 @@
 #include "games/means_grid/jeugril.h"
 
 #include "platform/text.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -13,7 +14,7 @@ JeuGril::JeuGril() {
     if (ap.niveau < 3) ap.niveau = 3;
     Niveau = ap.niveau;
     // A level of 5 left by another game draws a random width like 4; no item of ours is marked.
-    Menus::CocherNiveauMenu("JeuGril", Niveau - 3);
+    Menus::CocherNiveauMenu(JeuGrilDecl().checkMarkKey(), Niveau - 3);
     engendrergrille();
     layout();
     ap.wnd->refresh();

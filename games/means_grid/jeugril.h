@@ -45,4 +45,8 @@ private:
     void fillGrid(const plat::Array2<int64_t>& table);
 };
 
+struct GameDecl;
+// "Fenêtre sur grille" as the home menus and the game window know it (jeugril_decl.cpp).
+const GameDecl& JeuGrilDecl();
+
 }  // namespace Jeux

@@ -58,4 +58,8 @@ public:
     static constexpr int64_t kCote = 150;
 };
 
+struct GameDecl;
+// "Moyennes arithmétiques" as the home menus and the game window know it (jeumoy_decl.cpp).
+const GameDecl& JeuMoyDecl();
+
 }  // namespace Jeux

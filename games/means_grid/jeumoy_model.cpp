@@ -2,6 +2,7 @@
 #include "games/means_grid/jeumoy.h"
 
 #include "numbers/naturel.h"
+#include "play/game_decl.h"
 #include "shell/app.h"
 #include "shell/menus.h"
 
@@ -12,10 +13,10 @@ JeuMoy::JeuMoy() {
     // Only the sizes 3 and 4 have a figure; a 5 left by another game would give no cells.
     if (ap.Taille < 3 || ap.Taille > 4) ap.Taille = 3;
     taille = ap.Taille;
-    Menus::CocherTailleMenu("JeuMoy", taille - 3);
+    Menus::CocherTailleMenu(JeuMoyDecl().checkMarkKey(), taille - 3);
     if (ap.niveau < 3) ap.niveau = 3;
     Niveau = ap.niveau;
-    Menus::CocherNiveauMenu("JeuMoy", Niveau - 3);
+    Menus::CocherNiveauMenu(JeuMoyDecl().checkMarkKey(), Niveau - 3);
     fixedim();
     engendrergrille();
     layout();

@@ -36,6 +36,7 @@ public:
     double w1 = 0;
 
     void calculerproduits() override;
+    void CloseGame() override;
     void engendrergrille() override;
     void Fixedim(int64_t t) override;
     void layout() override;
@@ -63,5 +64,9 @@ private:
     void fillReserve();
     void fillGrid();
 };
+
+struct GameDecl;
+// "Produits croisés" as the home menus and the game window know it (jeuprcro_decl.cpp).
+const GameDecl& JeuPrCroDecl();
 
 }  // namespace Jeux

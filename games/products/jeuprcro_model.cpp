@@ -3,6 +3,7 @@
 
 #include "games/products/jeuprcro.h"
 #include "games/products/products_common.h"
+#include "play/game_decl.h"
 #include "shell/menus.h"
 
 namespace Jeux {
@@ -13,10 +14,10 @@ JeuPrCro::JeuPrCro(int64_t) {
     // whatever grid came last, so it starts over at 3 like an unset value.
     if (a.Taille < 3 || a.Taille > 4) a.Taille = 3;
     taille = a.Taille;
-    Menus::CocherTailleMenu("JeuPrCro", taille - 3);
+    Menus::CocherTailleMenu(JeuPrCroDecl().checkMarkKey(), taille - 3);
     if (a.niveau < 3) a.niveau = 3;
     Niveau = a.niveau;
-    Menus::CocherNiveauMenu("JeuPrCro", Niveau - 3);
+    Menus::CocherNiveauMenu(JeuPrCroDecl().checkMarkKey(), Niveau - 3);
     Fixedim(taille);
     travel = Vide;
     initialiser();

@@ -67,4 +67,8 @@ private:
     void placeVertices();
 };
 
+struct GameDecl;
+// "Produits en cube" as the home menus and the game window know it (jeuprcub_decl.cpp).
+const GameDecl& JeuPrCubDecl();
+
 }  // namespace Jeux

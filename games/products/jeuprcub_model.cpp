@@ -1,6 +1,7 @@
 // "Produits en cube": options, the eight numbers, the hidden arrangement, face products, restart and verdict.
 #include "games/products/jeuprcub.h"
 #include "games/products/products_common.h"
+#include "play/game_decl.h"
 #include "shell/menus.h"
 
 namespace Jeux {
@@ -9,10 +10,10 @@ JeuPrCub::JeuPrCub(int64_t) {
     app& a = App();
     if (a.Taille < 3 || a.Taille > 5) a.Taille = 3;  // no size item stores anything else
     taille = a.Taille;
-    Menus::CocherTailleMenu("JeuPrCub", taille - 3);
+    Menus::CocherTailleMenu(JeuPrCubDecl().checkMarkKey(), taille - 3);
     if (a.niveau <= 3) a.niveau = 3;
     Niveau = a.niveau;
-    Menus::CocherNiveauMenu("JeuPrCub", Niveau - 3);
+    Menus::CocherNiveauMenu(JeuPrCubDecl().checkMarkKey(), Niveau - 3);
     travel = Vide;
     Fixerfacteurs();
     engendrergrille();

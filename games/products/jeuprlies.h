@@ -60,4 +60,8 @@ private:
     void fillGrid();
 };
 
+struct GameDecl;
+// "Produits liés" as the home menus and the game window know it (jeuprlies_decl.cpp).
+const GameDecl& JeuPrLiesDecl();
+
 }  // namespace Jeux

@@ -3,6 +3,7 @@
 
 #include "games/products/jeuprlies.h"
 #include "games/products/products_common.h"
+#include "play/game_decl.h"
 #include "shell/menus.h"
 
 namespace Jeux {
@@ -11,12 +12,12 @@ JeuPrLies::JeuPrLies(int64_t) {
     app& a = App();
     if (a.Taille < 3 || a.Taille > 5) a.Taille = 3;
     taille = a.Taille;
-    Menus::CocherTailleMenu("JeuPrLies", taille - 3);
+    Menus::CocherTailleMenu(JeuPrLiesDecl().checkMarkKey(), taille - 3);
     // Only 3 (in order) and 4 (shuffled) prepare products; another game's 5 would show zeros
     // that no grid can meet, so it starts over at 3 like an unset value.
     if (a.niveau < 3 || a.niveau > 4) a.niveau = 3;
     Niveau = a.niveau;
-    Menus::CocherNiveauMenu("JeuPrLies", Niveau - 3);
+    Menus::CocherNiveauMenu(JeuPrLiesDecl().checkMarkKey(), Niveau - 3);
     Fixedim(taille);
     travel = Vide;
     for (int64_t k = 0; k <= 9; ++k) nombres(k) = k + 1;

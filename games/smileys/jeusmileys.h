@@ -73,4 +73,8 @@ public:
 
 };
 
+struct GameDecl;
+// "Les triplets de Smiley" as the home menus and the game window know it (jeusmileys_decl.cpp).
+const GameDecl& JeuSmileysDecl();
+
 }  // namespace Jeux

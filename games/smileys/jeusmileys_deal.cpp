@@ -2,6 +2,7 @@
 #include "games/smileys/jeusmileys.h"
 
 #include "platform/message_box.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 #include "shell/menus.h"
@@ -23,7 +24,7 @@ JeuSmileys::JeuSmileys() {
     // A level left by a three-level game (5) has no deck here: it counts as unset.
     if (a.niveau != 3 && a.niveau != 4) a.niveau = 3;
     Niveau = a.niveau;
-    Menus::CocherNiveauMenu("JeuSmileys", Niveau - 3);
+    Menus::CocherNiveauMenu(JeuSmileysDecl().checkMarkKey(), Niveau - 3);
     ncartes = deckSize(a.niveau);
     layout();
     Reset();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/message_box.h"
+#include "play/factory.h"
 #include "tests/play/work_window_fixture.h"
 
 using namespace playtest;
@@ -72,8 +73,13 @@ TEST_F(JeuOpsTest, CleanUpHidesTheFactorFieldsOfTheLargeCrossProductsOnly) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.size));
         auto w = open(c.key);
         App().Taille = c.size;
+        // The game of the key, as the factory makes it under the menus that choosing it builds.
+        Menus::CreateTaiItem(c.key, 0);
+        Menus::CreateNivItem(c.key, 1);
+        Jeux::AfficherJeuAlea();
+        plat::Ref<Jeux::Jeu> g = App().currentjeu;
+        ASSERT_FALSE(g.isNil());
         for (int64_t i = 0; i <= 15; ++i) w->EditF(i)->setVisible(true);
-        auto g = standIn();
         g->taille = 4;  // the game's own copy is not what decides
         g->CloseGame();
         for (int64_t i = 0; i <= 15; ++i) EXPECT_EQ(w->EditF(i)->visible(), !(c.hidesFirstSeven && i <= 6)) << i;

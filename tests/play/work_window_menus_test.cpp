@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
-#include "play/game_table.h"
+#include "play/game_decl.h"
 #include "play/hw2.h"
 #include "shell/main_window.h"
 #include "shell/menubars.h"
@@ -69,7 +69,7 @@ std::vector<plat::Ref<plat::Window>> openFigures() {
 }  // namespace
 
 TEST_F(MenusTest, EachGameKeyGivesItsTitleCommandsAndHelpDocument) {
-    ASSERT_EQ(WorkWindow::gameRows().size(), std::size(kKeys));
+    ASSERT_EQ(Jeux::games().size(), std::size(kKeys));
     plat::DocumentRecorder docs;
     for (const KeyCase& c : kKeys) {
         SCOPED_TRACE(c.key);
