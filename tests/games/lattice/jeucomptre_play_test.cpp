@@ -100,12 +100,13 @@ TEST_F(CompTrePlay, PressOnTheTopBeforeTheFirstPaint) {
 TEST_F(CompTrePlay, HintButtonRevealsAHiddenNode) {
     auto g = twelve();
     paint(*g);
-    // What the game window runs for "Noeuds".
+    // "Noeuds" pressed in the game window.
+    auto& w = *App().wnd;
     App().r->Script({0, 0, 1, 1});  // the bottom node, shown already, then node (1, 1)
-    plat::as<JeuCompTre>(App().currentjeu)->EngendrerDiviseur();
+    w.PushButton1_Action(*w.PushButton1());
     EXPECT_EQ(g->T->nbusy, 2);
     EXPECT_EQ(labelOf(*g->T, {1, 1, 0}), "6");
-    for (int n = 0; n < 200 && buttonShown(); ++n) g->EngendrerDiviseur();
+    for (int n = 0; n < 200 && buttonShown(); ++n) w.PushButton1_Action(*w.PushButton1());
     EXPECT_FALSE(buttonShown());
     EXPECT_EQ(g->T->nbusy, 5);
     EXPECT_TRUE(showsDisc(*g->T, kTop));
