@@ -14,6 +14,8 @@ namespace Shapes {
 // Node (i, j, k) stands for fact(0)^i * fact(1)^j * fact(2)^k of the number, whose first prime
 // is one with the largest exponent. (0, 0, 0) is the bottom node (1), (tdim(0), tdim(1),
 // tdim(2)) the top node (the number). The top node keeps its disc and "x" until drapfin.
+// The lattice never reaches the game window: the game that owns it repaints after each of the
+// operations that reveal nodes, and hides its hint button when told that only the top is hidden.
 class Treillis {
 public:
     // The number must be factorised; the lattice keeps that very object and reorders its
@@ -43,17 +45,21 @@ public:
     void CreerNoeuds(double size);
     void Effacer();
     void EffacerDisque(int64_t i, int64_t j, int64_t k);
-    void EngendrerDiviseur();
+    // Reveals a random hidden node, never the top one, and counts it; true when only the top
+    // node is left hidden. When every draw falls on a revealed node nothing changes.
+    bool EngendrerDiviseur();
     bool IdentifierNoeud(const PointRef& P);
     // Clears the node state: nothing revealed but the bottom node counted, game not over.
     void Init();
     void layout(int64_t hauteur, int64_t largeur);
     bool Occupe() const;
+    // The end of the game: every node revealed, the top node with its number.
     void Occupertout();
     void Paint(plat::Graphics& g);
     void Remplir();
     void RemplirDisque(int64_t i, int64_t j, int64_t k);
-    void UpdateNoeud(int64_t i, int64_t j, int64_t k);
+    // Reveals a node not yet revealed and counts it; true when only the top node is left hidden.
+    bool UpdateNoeud(int64_t i, int64_t j, int64_t k);
 
     bool isTop(int64_t i, int64_t j, int64_t k) const;
 

@@ -4,8 +4,6 @@
 
 #include "lattice/treillis.h"
 #include "platform/text.h"
-#include "play/jeu.h"
-#include "play/work_window.h"
 #include "shell/app.h"
 
 namespace Shapes {
@@ -83,21 +81,16 @@ void Treillis::Remplir() {
 void Treillis::Occupertout() {
     drapfin = true;
     if (hasNodes()) forEachNode([this](int64_t i, int64_t j, int64_t k) { RemplirDisque(i, j, k); });
-    Jeux::Jeu::repaint();
 }
 
-void Treillis::UpdateNoeud(int64_t i, int64_t j, int64_t k) {
+bool Treillis::UpdateNoeud(int64_t i, int64_t j, int64_t k) {
     RemplirDisque(i, j, k);
     nbusy += 1;
-    if (nbusy == Cardinal - 1 && !App().wnd.isNil()) App().wnd->PushButton1()->setVisible(false);
-    Jeux::Jeu::repaint();
+    return nbusy == Cardinal - 1;
 }
 
-void Treillis::EngendrerDiviseur() {
-    if (!hasNodes()) {
-        Jeux::Jeu::repaint();
-        return;
-    }
+bool Treillis::EngendrerDiviseur() {
+    if (!hasNodes()) return false;
     auto& r = *App().r;
     auto draw = [&] {
         Pos.fill(0);
@@ -109,10 +102,8 @@ void Treillis::EngendrerDiviseur() {
     };
     draw();
     for (int64_t tries = 0; Busy(Pos(0), Pos(1), Pos(2)) && tries < Cardinal; ++tries) draw();
-    if (!Busy(Pos(0), Pos(1), Pos(2)))
-        UpdateNoeud(Pos(0), Pos(1), Pos(2));
-    else
-        Jeux::Jeu::repaint();
+    if (Busy(Pos(0), Pos(1), Pos(2))) return false;  // every draw fell on a revealed node
+    return UpdateNoeud(Pos(0), Pos(1), Pos(2));
 }
 
 // A point on a disc as drawn finds that disc (the nearest, where drawn discs overlap); elsewhere

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "numbers/gcd.h"
 #include "numbers/naturel.h"
 
 namespace Arith {
@@ -13,15 +14,6 @@ using i128 = __int128;
 using u128 = unsigned __int128;
 
 u128 magnitude(i128 v) { return v < 0 ? static_cast<u128>(0) - static_cast<u128>(v) : static_cast<u128>(v); }
-
-u128 gcd128(u128 a, u128 b) {
-    while (b != 0) {
-        u128 t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
 
 bool fits(i128 v) { return v >= INT64_MIN && v <= INT64_MAX; }
 
@@ -34,7 +26,7 @@ double quotient(double n, double d) {
 
 // The reduced form of n/d, signs where they stand, flagged when it does not fit.
 plat::Ref<Fraction> reduced(i128 n, i128 d, bool flagged) {
-    u128 g = gcd128(magnitude(n), magnitude(d));
+    u128 g = gcd(magnitude(n), magnitude(d));
     if (g > 1) {
         // Divide magnitudes so that no signed value ever leaves the 128-bit range.
         n = n < 0 ? -static_cast<i128>(magnitude(n) / g) : static_cast<i128>(magnitude(n) / g);

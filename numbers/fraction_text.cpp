@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "numbers/gcd.h"
 #include "platform/text.h"
 
 namespace Arith {
@@ -29,15 +30,6 @@ int64_t tenTo(int64_t k) {
 }
 
 uint64_t magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
-
-uint64_t gcd64(uint64_t a, uint64_t b) {
-    while (b != 0) {
-        uint64_t t = a % b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
 
 // v divided by the positive g, keeping its sign; never leaves the 64-bit range for g > 1.
 int64_t dividedBy(int64_t v, uint64_t g) {
@@ -124,7 +116,7 @@ std::string Fraction::ToStringFrac() { return quotientText(Num, Den); }
 std::string Fraction::ToStringDeci() {
     if (Den == 1) return plat::toText(Num);
     if (Den == 0) return ToStringFrac();
-    uint64_t g = gcd64(magnitude(Num), magnitude(Den));
+    uint64_t g = gcd(magnitude(Num), magnitude(Den));
     uint64_t n = magnitude(Num) / g, d = magnitude(Den) / g;
     std::string sign = (n != 0 && (Num < 0) != (Den < 0)) ? "-" : "";
     if (d == 1) return sign + std::to_string(n);

@@ -2,7 +2,8 @@
 #include "numbers/prime64.h"
 
 #include <algorithm>
-#include <utility>
+
+#include "numbers/gcd.h"
 
 namespace Arith {
 
@@ -45,20 +46,6 @@ private:
     }
     u64 n_, inv_, r2_;
 };
-
-// Binary gcd: shifts and subtractions instead of divisions, which dominate the search otherwise.
-u64 gcd64(u64 a, u64 b) {
-    if (a == 0) return b;
-    if (b == 0) return a;
-    int shift = __builtin_ctzll(a | b);
-    a >>= __builtin_ctzll(a);
-    do {
-        b >>= __builtin_ctzll(b);
-        if (a > b) std::swap(a, b);
-        b -= a;
-    } while (b != 0);
-    return a << shift;
-}
 
 constexpr u64 kSmallPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
 
@@ -120,14 +107,14 @@ u64 rho(u64 n) {
                 }
                 for (int k = 0; k < kWalks; ++k) {
                     if (!alive[k]) continue;
-                    u64 g = gcd64(q[k], n);
+                    u64 g = gcd(q[k], n);
                     if (g == 1) continue;
                     if (g == n) {  // the batch overshot: step through it again one by one
                         u64 v = ys[k];
                         g = 1;
                         for (u64 i = 0; i < steps && g == 1; ++i) {
                             v = f(v, k);
-                            g = gcd64(difference(x[k], v), n);
+                            g = gcd(difference(x[k], v), n);
                         }
                     }
                     if (g != 1 && g != n) return g;

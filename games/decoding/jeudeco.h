@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "games/decoding/model_only.h"
 #include "platform/array.h"
 #include "platform/ref.h"
 #include "play/jeu.h"
@@ -35,10 +36,6 @@ BoardGeometry boardGeometry(int64_t n, int64_t largeur, double coeff);
 
 class JeuDeco : public Jeu {
 public:
-    // ModelOnly builds the puzzle and the answer state without touching the window, boards or menus;
-    // OnWindow falls back to it when no game window is open.
-    enum class Mode { OnWindow, ModelOnly };
-
     // What a value for a letter calls for.
     enum class Check {
         Accept,    // taken into the value grid
@@ -49,7 +46,9 @@ public:
     // Typing: a keystroke in the field; Final: the player leaves the field or asks for the verdict.
     enum class Moment { Typing, Final };
 
-    explicit JeuDeco(int64_t type, Mode mode = Mode::OnWindow);
+    // type: 0 products, 1 sums. Without an open game window, the same as ModelOnly.
+    explicit JeuDeco(int64_t type);
+    JeuDeco(int64_t type, ModelOnlyTag);
 
     plat::Array2<int64_t> cases = plat::Array2<int64_t>(4, 4);
     plat::Array<int64_t> col = plat::Array<int64_t>(4);
@@ -115,19 +114,21 @@ protected:
 
 private:
     int64_t n() const { return taille; }
+    void build(int64_t type);
     void take(int64_t i, int64_t v, bool held);
     // checkLetter for the value stored for letter k.
     Check checkStored(int64_t k, Moment m) const;
     void writeLetterCells(int64_t k);
     void tell(int64_t k, Check c);
 
-    // What reaches the window, the boards and the menus (jeudeco_window.cpp).
+    // What reaches the window, the boards and the menus (jeudeco_window.cpp), only for a puzzle
+    // built with a window.
     void attachToWindow();     // check marks, layout
     void clearFields();        // EditF(0..3) emptied
     void showValueGrid();      // G2 filled from res
     void repaint();            // app.wnd repaint request
 
-    Mode mode_;
+    bool attached_ = false;
     // The message already shown for each letter's present value, so that leaving the field and
     // then asking for the verdict does not say it twice.
     Check told_[4] = {Check::Accept, Check::Accept, Check::Accept, Check::Accept};

@@ -13,10 +13,16 @@ int64_t optionOrDefault(int64_t v) { return v >= 3 && v <= 5 ? v : 3; }
 
 }  // namespace
 
-JeuDeco::JeuDeco(int64_t type, Mode mode) : mode_(mode) {
+JeuDeco::JeuDeco(int64_t type) {
     // The board, the fields and the check marks live in the game window and its menubar: with no
     // game window open there is only the puzzle itself to build.
-    if (App().wnd.isNil() || !App().wnd->isOpen()) mode_ = Mode::ModelOnly;
+    attached_ = !App().wnd.isNil() && App().wnd->isOpen();
+    build(type);
+}
+
+JeuDeco::JeuDeco(int64_t type, ModelOnlyTag) { build(type); }
+
+void JeuDeco::build(int64_t type) {
     App().Taille = optionOrDefault(App().Taille);
     taille = App().Taille;
     nlig = taille;

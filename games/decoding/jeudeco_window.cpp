@@ -10,10 +10,10 @@
 
 namespace Jeux {
 
-// Each body stays a no-op for a ModelOnly puzzle, which has no window, board or menus.
+// Each body stays a no-op for a puzzle built without a window, which has no board or menus.
 
 void JeuDeco::attachToWindow() {
-    if (mode_ == Mode::ModelOnly) return;
+    if (!attached_) return;
     // The marks belong to the size and level menus that choosing the game put in the game
     // menubar; a game window opened some other way has no marks to move.
     const std::string& markKey = (type == 0 ? JeuDecoPDecl() : JeuDecoSDecl()).checkMarkKey();
@@ -23,22 +23,24 @@ void JeuDeco::attachToWindow() {
 }
 
 void JeuDeco::clearFields() {
-    if (mode_ == Mode::ModelOnly) return;
+    if (!attached_) return;
     for (int64_t k = 0; k <= 3; ++k) App().wnd->EditF(k)->setText("");
 }
 
 void JeuDeco::showValueGrid() {
-    if (mode_ == Mode::ModelOnly) return;
+    if (!attached_) return;
+    // The module bounds follow the grid last filled.
+    nlig = ncol = n();
     G2->GarnirGrille(res, n(), n(), 30 * coeff, 0x000000, "Helvetica", true, false);
 }
 
 void JeuDeco::repaint() {
-    if (mode_ == Mode::ModelOnly) return;
+    if (!attached_) return;
     App().wnd->refresh();
 }
 
 void JeuDeco::showMessage(const std::string& text) {
-    if (mode_ == Mode::ModelOnly) return;
+    if (!attached_) return;
     plat::MsgBox(text);
 }
 

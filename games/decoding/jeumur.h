@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "games/decoding/model_only.h"
 #include "platform/array.h"
 #include "play/jeu.h"
 
@@ -19,10 +20,6 @@ public:
         int64_t textSize = 0;
         bool operator==(const BrickPlace&) const = default;
     };
-
-    // Builds the game without menus or fields: for tests and benchmarks.
-    struct ModelOnlyTag {};
-    static constexpr ModelOnlyTag ModelOnly{};
 
     // type: 1 additive, 0 multiplicative. Without an open game window, the same as ModelOnly.
     explicit JeuMur(int64_t type);
@@ -75,7 +72,8 @@ private:
     void build(int64_t type);
     bool combine(int64_t x, int64_t y, int64_t& out) const;
 
-    // The window side, only used by a wall built with a window.
+    // What reaches the window and the menus (jeumur_window.cpp), only for a wall built with a
+    // window.
     void attachToWindow();   // size check mark
     void placeFields();      // fields EditF(0..15) placed and styled from places_
     void writeFields();      // each brick's field shows brickText

@@ -117,29 +117,29 @@ EtatJuniperRef EtatJeuJuniper::Update(int64_t a) const {
 }
 
 namespace {
-// A value holds for one request: the lists do not change while it is computed, and they may
-// grow between two requests.
-int64_t gEpoch = 0;
-int64_t gDepth = 0;
-struct Depth {
-    Depth() { ++gDepth; }
-    ~Depth() { --gDepth; }
+struct Imbrication {
+    explicit Imbrication(RequetesValeur& r) : r(r) { ++r.profondeur; }
+    ~Imbrication() { --r.profondeur; }
+    RequetesValeur& r;
 };
 }  // namespace
 
-// Each position is valued once per request, where walking every path again would repeat work.
+// Each position is valued once per request of its game, where walking every path again would
+// repeat work. A position whose game has gone keeps no value: it walks every path.
 int64_t EtatJeuJuniper::GetGrundy() {
     if (Grun != -1) return Grun;
     if (Accessibles.empty()) return 0;
-    if (gDepth == 0) ++gEpoch;
-    if (memoEpoch_ == gEpoch) return grundyMemo_;
+    if (!JJ) return mexDesSuccesseurs(Accessibles);
+    RequetesValeur& requetes = JJ->requetes_;
+    if (requetes.profondeur == 0) ++requetes.numero;
+    if (memoRequete_ == requetes.numero) return grundyMemo_;
     int64_t v = 0;
     {
-        Depth d;
+        Imbrication i(requetes);
         v = mexDesSuccesseurs(Accessibles);
     }
     grundyMemo_ = v;
-    memoEpoch_ = gEpoch;
+    memoRequete_ = requetes.numero;
     return v;
 }
 

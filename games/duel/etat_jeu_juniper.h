@@ -26,6 +26,13 @@ private:
     uint64_t bits_ = 0;
 };
 
+// The value requests of one game. A value that a position works out holds for the request that
+// asked for it only: the successor lists may grow between two requests.
+struct RequetesValeur {
+    int64_t numero = 0;      // the request under way, or the last one
+    int64_t profondeur = 0;  // how deep GetGrundy is nested within it; 0 between requests
+};
+
 // Grun here is a preset, not a cache: -1 none, 1 after the number 1, 0 after a prime whose
 // multiples are all played. A position without successor (or not listed yet) is worth 0.
 class EtatJeuJuniper : public EtatJeu {
@@ -69,7 +76,7 @@ public:
 private:
     const JeuJuniper& jeu() const;
     int64_t grundyMemo_ = 0;
-    int64_t memoEpoch_ = -1;
+    int64_t memoRequete_ = -1;  // the request of the game in which grundyMemo_ was worked out
 };
 
 }  // namespace Jeux

@@ -44,6 +44,27 @@ bool JeuGrundy::sansActuel() const {
     return true;
 }
 
+// A repaint asked from here would only draw the same state again, so none is asked.
+void JeuGrundy::AfficherResultat(plat::Graphics& g) {
+    if (!aPerdu()) {
+        afficherMessage(g, messageTour());
+        return;
+    }
+    const int64_t gagnant = dernierCoup_ >= 0 ? dernierCoup_ : Jo;
+    Jeux::finished = true;
+    afficherMessage(g, gagnant == 0 ? *s2 : *s4);
+}
+
+// In the message frame as this base lays it out.
+std::pair<double, double> JeuGrundy::lieuMessage() const {
+    return {static_cast<double>(App().wwidth - 320), static_cast<double>(h0)};
+}
+
+void JeuGrundy::afficherMessage(plat::Graphics& g, const plat::TextShape& s) const {
+    const auto [x, y] = lieuMessage();
+    g.drawShape(s, x, y);
+}
+
 void JeuGrundy::OrdiJoue() {
     const int64_t g = Actuel->GetGrundy();
     Suivant = g != 0 ? Actuel->GetGrundyNul() : Actuel->GetGrundyMax();

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "games/duel/etat_jeu.h"
 #include "platform/array.h"
@@ -43,10 +44,23 @@ public:
     // Sets Suivant from the Grundy values of Actuel; nil when no successor qualifies.
     virtual void OrdiJoue();
     virtual void paint() {}
+    // Once the side to move has lost, who won (and the game is finished); otherwise whose turn
+    // it is.
+    void AfficherResultat(plat::Graphics& g);
 
 protected:
     // With no current position a move cannot go on: says so in a box and answers true.
     bool sansActuel() const;
+    // Whether the side to move has lost; reads Actuel. By default it has lost with no move left.
+    virtual bool aPerdu() const { return Actuel->Accessibles.empty(); }
+    // Where this game draws its turn and result messages.
+    virtual std::pair<double, double> lieuMessage() const;
+    const plat::TextShape& messageTour() const { return Jo == 0 ? *s1 : *s3; }
+    void afficherMessage(plat::Graphics& g, const plat::TextShape& s) const;
+
+    // Who made the last move of the game: 0 the pupil, 1 the computer, -1 none yet. The winner
+    // is that side, whatever a later press did to Jo.
+    int64_t dernierCoup_ = -1;
 };
 
 }  // namespace Jeux

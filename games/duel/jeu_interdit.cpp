@@ -136,7 +136,9 @@ void JeuInterdit::Reset() {
     Actuel = Etats(0);
     dernierCoup_ = -1;
     JeuGrundy::Reset();
+    // The whole lattice is shown, then its nodes are whitened.
     T->Occupertout();
+    repaint();
     T->Remplir();
     for (int64_t i = 0; i < T->Cardinal; ++i) T->Noeuds->item(i)->fillColor = 0xFFFFFF;
     repaint();

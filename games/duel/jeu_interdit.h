@@ -29,19 +29,21 @@ public:
     void CoupSuivant() override;
     void OrdiJoue() override;
 
-    void AfficherResultat(plat::Graphics& g);
     void CreerEtats();
     // Whether a number drawn suits the level; may change the window's repeat counter at level 4.
     bool convient(Arith::Naturel& n, int64_t niveau);
 
     static inline const std::string PasValable = "Votre essai n'est pas valable";
 
+protected:
+    // Only N is left to take.
+    bool aPerdu() const override { return Actuel->Accessibles.count() == 1; }
+
 private:
     EtatInterditRef actuel() const { return plat::cast<EtatJeuInterdit>(Actuel); }
     void colorer(uint32_t c);
-    // Only N is left to take: the side to move has lost.
+    // There is a position and its side to move has lost.
     bool partieFinie() const;
-    int64_t dernierCoup_ = -1;  // who made the last move of the game: 0 the pupil, 1 the computer
 };
 
 struct GameDecl;

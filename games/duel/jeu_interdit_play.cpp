@@ -2,7 +2,6 @@
 #include "games/duel/jeu_interdit.h"
 
 #include "platform/message_box.h"
-#include "shell/app.h"
 
 namespace Jeux {
 
@@ -60,30 +59,16 @@ void JeuInterdit::colorer(uint32_t c) {
     T->Noeuds->item(disc->Rang)->fillColor = c;
 }
 
-bool JeuInterdit::partieFinie() const { return !Actuel.isNil() && Actuel->Accessibles.count() == 1; }
+bool JeuInterdit::partieFinie() const { return !Actuel.isNil() && aPerdu(); }
 
 void JeuInterdit::paint(plat::Graphics& g) {
     g.drawShape(*R1, 0, 0);
     // Once the game is over its result stays, whatever a later press did to the turn.
-    if (Jeux::finished && !partieFinie()) {
-        g.drawShape(Jo == 0 ? *s1 : *s3, static_cast<double>(App().wwidth - 320), static_cast<double>(h0));
-    } else {
+    if (Jeux::finished && !partieFinie())
+        afficherMessage(g, messageTour());
+    else
         AfficherResultat(g);
-    }
     T->Paint(g);
-}
-
-void JeuInterdit::AfficherResultat(plat::Graphics& g) {
-    const plat::TextShape* s = nullptr;
-    if (Actuel->Accessibles.count() == 1) {
-        // The winner is the side that made the last move, not the side a later press named.
-        const int64_t gagnant = dernierCoup_ >= 0 ? dernierCoup_ : Jo;
-        s = gagnant == 0 ? s2.get() : s4.get();
-        Jeux::finished = true;
-    } else {
-        s = Jo == 0 ? s1.get() : s3.get();
-    }
-    g.drawShape(*s, static_cast<double>(App().wwidth - 320), static_cast<double>(h0));
 }
 
 }  // namespace Jeux

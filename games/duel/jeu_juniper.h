@@ -47,18 +47,21 @@ public:
     // Whether n is one of Prem's values.
     bool estPremier(int64_t n) const { return n >= 0 && n < 64 && ((premiers_ >> n) & 1u); }
 
-    void AfficherResultat(plat::Graphics& g);
     // Appends E0, then lists and links every position of the graph, breadth-first from Etats(0).
     void CreerEtats(const EtatJuniperRef& E0);
 
     static inline const std::string Legende = "Dernier coup joué :";
 
+protected:
+    std::pair<double, double> lieuMessage() const override;
+
 private:
     EtatJuniperRef actuel() const { return plat::cast<EtatJeuJuniper>(Actuel); }
     // The disc of Prop and the last-number display take the colour of the side that played.
     void marquer();
-    int64_t dernierCoup_ = -1;  // who made the last move: 0 the pupil, 1 the computer
-    uint64_t premiers_ = 0;     // bit n set when n is in Prem
+    friend class EtatJeuJuniper;  // its values are kept per request of this game
+    RequetesValeur requetes_;
+    uint64_t premiers_ = 0;  // bit n set when n is in Prem
     std::shared_ptr<ReserveEtats> reserve_ = std::make_shared<ReserveEtats>();
 };
 

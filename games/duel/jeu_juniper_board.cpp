@@ -93,19 +93,9 @@ void JeuJuniper::paint(plat::Graphics& g) {
     }
 }
 
-// The side to move without a legal number has lost. A repaint asked from here would only draw
-// the same state again, so none is asked.
-void JeuJuniper::AfficherResultat(plat::Graphics& g) {
-    const plat::TextShape* s = nullptr;
-    if (Actuel->Accessibles.empty()) {
-        // The winner is the side that made the last move, whatever a later press did to Jo.
-        const int64_t gagnant = dernierCoup_ >= 0 ? dernierCoup_ : Jo;
-        s = gagnant == 0 ? s2.get() : s4.get();
-        Jeux::finished = true;
-    } else {
-        s = Jo == 0 ? s1.get() : s3.get();
-    }
-    g.drawShape(*s, static_cast<double>(App().wwidth - 300), static_cast<double>(h0 - 10));
+// In the message frame as this game moves it.
+std::pair<double, double> JeuJuniper::lieuMessage() const {
+    return {static_cast<double>(App().wwidth - 300), static_cast<double>(h0 - 10)};
 }
 
 }  // namespace Jeux

@@ -71,6 +71,7 @@ void JeuCompTre::Valider() {
     if (plat::parseInteger(field->text()) == cible->Val) {
         plat::MsgBox(Right);
         T->Occupertout();
+        repaint();
     } else {
         plat::MsgBox(Wrong);
         field->setText(Question);

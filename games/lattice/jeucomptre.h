@@ -18,7 +18,7 @@ public:
     int64_t nexp = 0;                 // largest exponent drawn
     int64_t nfac = 0;                 // distinct primes of x
     int64_t pmax = 0;                 // largest prime drawn
-    plat::Ref<Shapes::Treillis> T;    // the game window's "Noeuds" button reaches it directly
+    plat::Ref<Shapes::Treillis> T;
 
     void engendrergrille() override;
     void Fixedim(int64_t t) override;
@@ -27,6 +27,8 @@ public:
     void paint(plat::Graphics& g) override;
     void Reset() override;
     void Valider() override;
+    // The game window's "Noeuds" button: the lattice reveals a random hidden node.
+    void EngendrerDiviseur();
 
     static inline const std::string Question = "x = ?";
     static inline const std::string Right = "Félicitations, la réponse est correcte";
@@ -34,6 +36,9 @@ public:
 
 private:
     void flagEnds();
+    // After the lattice revealed a node, or tried to: the hint button goes once only the top
+    // node is hidden, then the window repaints.
+    void afterReveal(bool onlyTopHidden);
 };
 
 struct GameDecl;

@@ -49,8 +49,16 @@ bool JeuCompTre::MouseDown(int64_t x, int64_t y) {
     if (!T->IdentifierNoeud(Shapes::pt(static_cast<double>(x), static_cast<double>(y)))) return false;
     // As painting does, so that a press before the first paint cannot count the two ends.
     flagEnds();
-    if (!T->Busy(T->Pos(0), T->Pos(1), T->Pos(2))) T->UpdateNoeud(T->Pos(0), T->Pos(1), T->Pos(2));
+    const int64_t i = T->Pos(0), j = T->Pos(1), k = T->Pos(2);
+    if (!T->Busy(i, j, k)) afterReveal(T->UpdateNoeud(i, j, k));
     return true;
+}
+
+void JeuCompTre::EngendrerDiviseur() { afterReveal(T->EngendrerDiviseur()); }
+
+void JeuCompTre::afterReveal(bool onlyTopHidden) {
+    if (onlyTopHidden && !App().wnd.isNil()) App().wnd->PushButton1()->setVisible(false);
+    repaint();
 }
 
 }  // namespace Jeux

@@ -19,8 +19,8 @@ GameHooks latticeHooks() {
     h.keyDown = [comeTo](const GameRef&, plat::TextField& f, const std::string& key) {
         if (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != '\x7f') comeTo(f);
     };
-    // The lattice reveals one more node and repaints itself.
-    h.pushButton1 = asGame<JeuCompTre>([](JeuCompTre& g) { g.T->EngendrerDiviseur(); });
+    // One more node revealed; the button goes once only the top node is hidden.
+    h.pushButton1 = asGame<JeuCompTre>([](JeuCompTre& g) { g.EngendrerDiviseur(); });
     return h;
 }
 

@@ -33,11 +33,17 @@ void JeuGril::engendrergrille() {
 
 int64_t JeuGril::nombre(int64_t i, int64_t j) const { return (i0 + i) * nc + (j0 + j) + 1; }
 
+// The module bounds follow the grid last filled.
+void JeuGril::fillGrid(const plat::Array2<int64_t>& table) {
+    nlig = ncol = 10;
+    G1->GarnirGrille(table, 10, 10, 30, 0x000000, "Helvetica", true, false);
+}
+
 void JeuGril::AfficherGrille() {
     plat::Array2<int64_t> table(9, 9);
     for (int64_t i = 0; i <= 9; ++i)
         for (int64_t j = 0; j <= 9; ++j) table(i, j) = nombre(i, j);
-    G1->GarnirGrille(table, 10, 10, 30, 0x000000, "Helvetica", true, false);
+    fillGrid(table);
     App().wnd->refresh();
 }
 
@@ -51,7 +57,7 @@ void JeuGril::Reset() {
         re(i) = 0;
         repondu(i) = false;
     }
-    G1->GarnirGrille(table, 10, 10, 30, 0x000000, "Helvetica", true, false);
+    fillGrid(table);
     w->refresh();
 }
 

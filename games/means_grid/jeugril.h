@@ -40,6 +40,9 @@ public:
 
     static constexpr uint32_t kRouge = 0xFF0000;
     static constexpr uint32_t kPale = 0xEEADAD;
+
+private:
+    void fillGrid(const plat::Array2<int64_t>& table);
 };
 
 struct GameDecl;

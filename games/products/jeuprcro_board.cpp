@@ -129,6 +129,7 @@ void JeuPrCro::factoriser(int64_t i, const plat::Ref<Arith::Naturel>& N) {
 
 void JeuPrCro::fillReserve() { G2->GarnirLigne(nombres, 30 * coeff, kBlack, kFont, true, false); }
 
+// Filled within the module bounds, which the dimension routine set for this grid.
 void JeuPrCro::fillGrid() { G1->GarnirGrille(cases, nlig, ncol, 30 * coeff, kBlack, kFont, true, false); }
 
 }  // namespace Jeux

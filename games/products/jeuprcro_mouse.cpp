@@ -14,7 +14,7 @@ bool JeuPrCro::MouseDown(int64_t x, int64_t y) {
         fillReserve();
         return true;
     }
-    const auto rc = G1->MouseInGrille(px, py);
+    const auto rc = G1->MouseInGrille(px, py, nlig, ncol);
     if (rc->x != -1 && rc->y != -1) {
         const auto r = static_cast<int64_t>(rc->x), c = static_cast<int64_t>(rc->y);
         travel = cases(r, c);
@@ -30,7 +30,7 @@ void JeuPrCro::MouseDrag(int64_t x, int64_t y) {
 
 void JeuPrCro::MouseUp(int64_t x, int64_t y) {
     if (travel == Vide) return;
-    const auto rc = G1->MouseInGrille(static_cast<double>(x), static_cast<double>(y));
+    const auto rc = G1->MouseInGrille(static_cast<double>(x), static_cast<double>(y), nlig, ncol);
     if (rc->x != -1 && rc->y != -1) {
         const auto r = static_cast<int64_t>(rc->x), c = static_cast<int64_t>(rc->y);
         const int64_t u = cases(r, c);

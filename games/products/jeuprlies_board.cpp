@@ -43,7 +43,11 @@ void JeuPrLies::paint(plat::Graphics& g) {
     for (int64_t j = 0; j < n(); ++j) g.drawShape(*G4(j), 0, 0);
 }
 
-void JeuPrLies::fillGrid() { G1->GarnirGrille(data4, n(), n(), 30 * coeff, kBlack, kFont, true, false); }
+// The module bounds follow the grid last filled: this one is square.
+void JeuPrLies::fillGrid() {
+    ncol = n();
+    G1->GarnirGrille(data4, n(), n(), 30 * coeff, kBlack, kFont, true, false);
+}
 
 bool JeuPrLies::MouseDown(int64_t x, int64_t y) {
     const double px = static_cast<double>(x), py = static_cast<double>(y);
@@ -52,7 +56,7 @@ bool JeuPrLies::MouseDown(int64_t x, int64_t y) {
         travel = nombres(k);  // a copy: the reserve keeps every number
         return true;
     }
-    const auto rc = G1->MouseInGrille(px, py);
+    const auto rc = G1->MouseInGrille(px, py, nlig, ncol);
     if (rc->x != -1 && rc->y != -1) {
         travel = Vide;
         data4(static_cast<int64_t>(rc->x), static_cast<int64_t>(rc->y)) = Vide;
@@ -67,7 +71,7 @@ void JeuPrLies::MouseDrag(int64_t x, int64_t y) {
 
 void JeuPrLies::MouseUp(int64_t x, int64_t y) {
     if (travel != Vide) {
-        const auto rc = G1->MouseInGrille(static_cast<double>(x), static_cast<double>(y));
+        const auto rc = G1->MouseInGrille(static_cast<double>(x), static_cast<double>(y), nlig, ncol);
         if (rc->x != -1 && rc->y != -1) {
             data4(static_cast<int64_t>(rc->x), static_cast<int64_t>(rc->y)) = travel;
             fillGrid();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "play/jeux_state.h"
 #include "shapes/boards/labels.h"
 
 namespace Shapes {
@@ -70,10 +69,8 @@ Grille::Grille(const PointRef& corner, int64_t rows, int64_t cols, double side, 
 
 void Grille::GarnirGrille(const plat::Array2<int64_t>& values, int64_t nlig, int64_t ncol, double size,
                           uint32_t colour, const std::string& font, bool bold, bool italic) {
-    Jeux::nlig = nlig;
-    Jeux::ncol = ncol;
-    for (int64_t i = 0; i < Jeux::nlig; ++i)
-        for (int64_t j = 0; j < Jeux::ncol; ++j) {
+    for (int64_t i = 0; i < nlig; ++i)
+        for (int64_t j = 0; j < ncol; ++j) {
             const int64_t v = values(i, j);
             auto& label = *sn(i, j);
             label.text = numberText(v);
@@ -94,10 +91,10 @@ void Grille::GarnirGrilleSymb(const plat::Array2<int64_t>& values, double size, 
         }
 }
 
-PointRef Grille::MouseInGrille(double x, double y) const {
-    // The module state bounds the search; the grid's own size bounds it too, so that a state
-    // left by a larger grid never reads past this one.
-    const int64_t rows = std::min(Jeux::nlig, h + 1), cols = std::min(Jeux::ncol, w + 1);
+PointRef Grille::MouseInGrille(double x, double y, int64_t nlig, int64_t ncol) const {
+    // The grid's own size bounds the search too, so that bounds left by a larger grid never read
+    // past this one.
+    const int64_t rows = std::min(nlig, h + 1), cols = std::min(ncol, w + 1);
     for (int64_t i = 0; i < rows; ++i)
         for (int64_t j = 0; j < cols; ++j)
             if (Qu(i, j)->MouseInSquare(x, y)) return pt(static_cast<double>(i), static_cast<double>(j));

@@ -31,15 +31,17 @@ public:
     plat::Ref<plat::TextShape> st;  // the drag label
     int64_t w = 0;  // last column
 
-    // Writes Jeux::nlig and Jeux::ncol first, then numbers the cells of those rows and columns.
+    // Numbers the cells of rows 0..nlig-1 and columns 0..ncol-1. The games keep the module bounds
+    // that the fill of a grid sets, and write them before they call it.
     void GarnirGrille(const plat::Array2<int64_t>& values, int64_t nlig, int64_t ncol, double size,
                       uint32_t colour, const std::string& font, bool bold, bool italic);
     // Letters from "A" (0) on every cell; cells holding the empty marker keep their label.
     void GarnirGrilleSymb(const plat::Array2<int64_t>& values, double size, uint32_t colour,
                           const std::string& font, bool bold, bool italic);
     // (row, column) of the first cell in row-major order whose outer square holds the point,
-    // among the rows and columns of Jeux::nlig x Jeux::ncol; (-1, -1) for none.
-    PointRef MouseInGrille(double x, double y) const;
+    // among rows 0..nlig-1 and columns 0..ncol-1 (the module bounds the games keep); (-1, -1) for
+    // none.
+    PointRef MouseInGrille(double x, double y, int64_t nlig, int64_t ncol) const;
 };
 
 }  // namespace Shapes

@@ -12,7 +12,6 @@
 #include "platform/random.h"
 #include "platform/ref.h"
 #include "platform/window.h"
-#include "play/work_window.h"
 #include "shell/app.h"
 
 namespace latticetest {
@@ -85,9 +84,6 @@ protected:
         t->layout(App().hheight, App().wwidth);
         return t;
     }
-
-    // A game window, as the games have one.
-    static void openWindow() { App().wnd = plat::Window::create<WorkWindow::WorkWindow>(); }
 };
 
 }  // namespace latticetest

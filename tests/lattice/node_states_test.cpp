@@ -24,18 +24,11 @@ plat::Ref<Shapes::Treillis> fresh(int64_t v) {
 
 }  // namespace
 
-class NodeStates : public LatticeTest {
-protected:
-    void SetUp() override {
-        LatticeTest::SetUp();
-        openWindow();
-        App().wnd->PushButton1()->setVisible(true);
-    }
-    bool buttonShown() const { return App().wnd->PushButton1()->visible(); }
-};
+using NodeStates = LatticeTest;
 
 // x = 12: the bottom shows a framed 1, the top "x" on its disc; revealing the four others brings
-// the count to 5 and hides the button at the fourth; the top still shows "x".
+// the count to 5 and tells, at the fourth, that only the top is hidden (the game then hides its
+// button); the top still shows "x".
 TEST_F(NodeStates, RevealingTheDivisorsOfTwelve) {
     auto t = fresh(12);
     paintAsTheGame(*t);
@@ -54,14 +47,12 @@ TEST_F(NodeStates, RevealingTheDivisorsOfTwelve) {
     const std::vector<Node> others = {{0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}};
     const std::vector<std::string> texts = {"3", "2", "6", "4"};
     for (size_t n = 0; n < others.size(); ++n) {
-        EXPECT_TRUE(buttonShown()) << n;
-        t->UpdateNoeud(others[n].i, others[n].j, others[n].k);
+        EXPECT_EQ(t->UpdateNoeud(others[n].i, others[n].j, others[n].k), n + 1 == others.size()) << n;
         paintAsTheGame(*t);
         EXPECT_FALSE(showsDisc(*t, others[n]));
         EXPECT_EQ(labelOf(*t, others[n]), texts[n]);
     }
     EXPECT_EQ(t->nbusy, 5);
-    EXPECT_FALSE(buttonShown());
     EXPECT_TRUE(showsDisc(*t, top));
     EXPECT_EQ(labelOf(*t, top), "x");
     EXPECT_EQ(t->col(2, 1, 0), 0x808080u);
@@ -80,7 +71,7 @@ TEST_F(NodeStates, EndOfGameAndResetAgain) {
     EXPECT_EQ(t->nbusy, 2);  // not counted
 
     const auto count = t->Noeuds->count();
-    t->EngendrerDiviseur();  // nothing left to reveal
+    EXPECT_FALSE(t->EngendrerDiviseur());  // nothing left to reveal
     EXPECT_EQ(t->nbusy, 2);
 
     t->Effacer();
@@ -174,23 +165,21 @@ TEST_F(NodeStates, OverlappingSensitiveCircles) {
 TEST_F(NodeStates, HintOnOneAxis) {
     auto t = fresh(32);
     paintAsTheGame(*t);
-    for (int64_t i : {1, 2, 3}) t->UpdateNoeud(i, 0, 0);
-    ASSERT_TRUE(buttonShown());
+    for (int64_t i : {1, 2, 3}) ASSERT_FALSE(t->UpdateNoeud(i, 0, 0));
 
     std::deque<double> allRevealed(7, 0);  // seven draws of node 1
     App().r->Script(allRevealed);
-    t->EngendrerDiviseur();
+    EXPECT_FALSE(t->EngendrerDiviseur());
     EXPECT_EQ(App().r->scriptLeft(), 0u);
     EXPECT_EQ(t->nbusy, 4);
     EXPECT_TRUE(showsDisc(*t, {4, 0, 0}));
 
     App().r->Script({3, 2, 4});
-    t->EngendrerDiviseur();
+    EXPECT_TRUE(t->EngendrerDiviseur());
     EXPECT_EQ(App().r->scriptLeft(), 0u);
     EXPECT_FALSE(showsDisc(*t, {4, 0, 0}));
     EXPECT_EQ(labelOf(*t, {4, 0, 0}), "16");
     EXPECT_EQ(t->nbusy, 5);
-    EXPECT_FALSE(buttonShown());
 
     // Whatever the draws, the top node stays hidden.
     for (int n = 0; n < 50; ++n) t->EngendrerDiviseur();
@@ -203,18 +192,19 @@ TEST_F(NodeStates, HintRevealsEachHiddenNodeOnce) {
         SCOPED_TRACE(v);
         auto t = fresh(v);
         paintAsTheGame(*t);
+        bool onlyTopHidden = false;
         for (int n = 0; n < 4000 && t->nbusy < t->Cardinal - 1; ++n) {
             const auto before = t->nbusy;
-            t->EngendrerDiviseur();
+            ASSERT_FALSE(onlyTopHidden);
+            onlyTopHidden = t->EngendrerDiviseur();
             ASSERT_LE(t->nbusy, before + 1);
             paintAsTheGame(*t);
         }
         EXPECT_EQ(t->nbusy, t->Cardinal - 1);
-        EXPECT_FALSE(buttonShown());
+        EXPECT_TRUE(onlyTopHidden);
         int64_t shown = 0;
         for (const auto& n : nodesOf(*t)) shown += showsDisc(*t, n) ? 0 : 1;
         EXPECT_EQ(shown, t->Cardinal - 1);
-        App().wnd->PushButton1()->setVisible(true);
     }
 }
 

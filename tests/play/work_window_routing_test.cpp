@@ -26,7 +26,7 @@ constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 // A decoding puzzle that records the values passed to it and the reminders it shows.
 class DecoSpy : public Jeux::JeuDeco {
 public:
-    explicit DecoSpy(int64_t type) : JeuDeco(type, Mode::ModelOnly) {}
+    explicit DecoSpy(int64_t type) : JeuDeco(type, Jeux::ModelOnly) {}
     std::vector<std::pair<int64_t, int64_t>> passed;
     std::vector<std::string> shown;
     void transferer(int64_t i, int64_t v) override {
@@ -96,7 +96,7 @@ TEST_F(RoutingTest, AnswerButtonsReachOnlyTheGamesThatUseThem) {
 TEST_F(RoutingTest, WallBrickHoldsWhatItsFieldShowsAtEveryChange) {
     App().Taille = 4;
     auto w = open("JeuMurS");
-    auto wall = plat::makeRef<Jeux::JeuMur>(1, Jeux::JeuMur::ModelOnly);
+    auto wall = plat::makeRef<Jeux::JeuMur>(1, Jeux::ModelOnly);
     App().currentjeu = wall;
     ASSERT_GE(wall->ndat, 4);
     auto f = w->EditF(4);

@@ -1,7 +1,6 @@
 // The grid of cells: layout and item order, number and letter fills, the hit test and its bounds.
 #include <gtest/gtest.h>
 
-#include "play/jeux_state.h"
 #include "shapes/boards/grille.h"
 #include "tests/shapes/render.h"
 
@@ -21,19 +20,9 @@ Array2<int64_t> values(std::initializer_list<std::initializer_list<int64_t>> row
     return a;
 }
 
-// A 3 x 3 grid at (100, 50), side 80, ratio 0.6; the module state is put back afterwards.
+// A 3 x 3 grid at (100, 50), side 80, ratio 0.6.
 class GrilleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedNlig_ = Jeux::nlig;
-        savedNcol_ = Jeux::ncol;
-        Jeux::nlig = 3;
-        Jeux::ncol = 3;
-    }
-    void TearDown() override {
-        Jeux::nlig = savedNlig_;
-        Jeux::ncol = savedNcol_;
-    }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (int64_t i = 0; i <= g.h; ++i)
@@ -42,9 +31,6 @@ protected:
     }
     const PointRef corner = pt(100, 50);
     Grille g{corner, 3, 3, 80, 0.6, 0x000000, 0xFFFFFF, 100, 0};
-
-private:
-    int64_t savedNlig_ = 0, savedNcol_ = 0;
 };
 
 }  // namespace
@@ -108,30 +94,22 @@ TEST_F(GrilleTest, MouseInGrilleGivesTheFirstCellInRowMajorOrder) {
         {99, 50, -1, -1},
     };
     for (const auto& c : cases) {
-        const auto p = g.MouseInGrille(c.x, c.y);
+        const auto p = g.MouseInGrille(c.x, c.y, 3, 3);
         EXPECT_EQ(p->x, c.row) << c.x << ", " << c.y;
         EXPECT_EQ(p->y, c.col) << c.x << ", " << c.y;
     }
 }
 
-TEST_F(GrilleTest, MouseInGrilleSearchesOnlyTheRowsAndColumnsOfTheModuleState) {
-    Jeux::nlig = 2;
-    Jeux::ncol = 2;
-    EXPECT_EQ(g.MouseInGrille(300, 250)->x, -1);
-    EXPECT_EQ(g.MouseInGrille(220, 170)->x, 1);
-    // A state left by a larger grid searches this grid's cells and nothing beyond them.
-    Jeux::nlig = 5;
-    Jeux::ncol = 5;
-    EXPECT_EQ(g.MouseInGrille(500, 500)->x, -1);
-    EXPECT_EQ(g.MouseInGrille(300, 250)->y, 2);
+TEST_F(GrilleTest, MouseInGrilleSearchesOnlyTheRowsAndColumnsOfItsBounds) {
+    EXPECT_EQ(g.MouseInGrille(300, 250, 2, 2)->x, -1);
+    EXPECT_EQ(g.MouseInGrille(220, 170, 2, 2)->x, 1);
+    // Bounds left by a larger grid search this grid's cells and nothing beyond them.
+    EXPECT_EQ(g.MouseInGrille(500, 500, 5, 5)->x, -1);
+    EXPECT_EQ(g.MouseInGrille(300, 250, 5, 5)->y, 2);
 }
 
-TEST_F(GrilleTest, GarnirGrilleWritesTheModuleStateThenNumbersThoseCells) {
-    Jeux::nlig = 0;
-    Jeux::ncol = 0;
+TEST_F(GrilleTest, GarnirGrilleNumbersTheCellsWithinItsBounds) {
     g.GarnirGrille(values({{-9999, 0, -5}, {12, 7, 100}, {1, 2, 3}}), 3, 3, 30, 0x112233, "Helvetica", true, false);
-    EXPECT_EQ(Jeux::nlig, 3);
-    EXPECT_EQ(Jeux::ncol, 3);
     EXPECT_EQ(texts(), (std::vector<std::string>{"", "0", "-5", "12", "7", "100", "1", "2", "3"}));
     EXPECT_EQ(g.sn(1, 1)->size, 30);
     EXPECT_EQ(g.sn(1, 1)->fillColor, 0x112233u);
@@ -141,13 +119,10 @@ TEST_F(GrilleTest, GarnirGrilleWritesTheModuleStateThenNumbersThoseCells) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"4", "5", "6", "12", "7", "100", "1", "2", "3"}));
     EXPECT_TRUE(g.sn(0, 2)->italic);
     EXPECT_FALSE(g.sn(1, 0)->italic);
-    EXPECT_EQ(g.MouseInGrille(140, 170)->x, -1);  // row 1 is no longer searched
-    EXPECT_EQ(g.MouseInGrille(140, 90)->x, 0);
 
-    // Values that do not cover the rows asked for: the state is written, earlier cells filled.
+    // Values that do not cover the rows asked for: the cells before the missing one are filled.
     EXPECT_THROW(g.GarnirGrille(values({{8, 8, 8}}), 2, 3, 30, 0, "Helvetica", true, false),
                  plat::OutOfBoundsException);
-    EXPECT_EQ(Jeux::nlig, 2);
     EXPECT_EQ(g.sn(0, 2)->text, "8");
 }
 
@@ -158,7 +133,6 @@ TEST_F(GrilleTest, GarnirGrilleSymbLettersEveryCellButTheEmptyOnes) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"A", "B", "C", "D", "kept", "A", "B", "B", "B"}));
     EXPECT_EQ(g.sn(1, 1)->size, 11);
     EXPECT_EQ(g.sn(0, 0)->size, 30);
-    EXPECT_EQ(Jeux::nlig, 3);  // untouched
     // A value with no character at 65 + v gives no letter rather than a broken text.
     g.GarnirGrilleSymb(values({{-100, INT64_MAX, 25}, {0, 0, 0}, {0, 0, 0}}), 30, 0, "Helvetica", true, false);
     EXPECT_EQ(g.sn(0, 0)->text, "");

@@ -157,6 +157,18 @@ TEST_F(DecoBoardTest, PaintDrawsTheBoardsThenTheLabels) {
     EXPECT_TRUE(takeBoxes().empty());
 }
 
+// Filling the value grid brings the module bounds back to this puzzle's size, whatever a game
+// played since left there.
+TEST_F(DecoBoardTest, TheValueGridSetsTheModuleBounds) {
+    auto g = startKnown();
+    Jeux::nlig = 5;
+    Jeux::ncol = 4;
+    g->transferer(0, 2);
+    EXPECT_EQ(Jeux::nlig, 3);
+    EXPECT_EQ(Jeux::ncol, 3);
+    EXPECT_EQ(g->G2->sn(0, 0)->text, "2");
+}
+
 TEST_F(DecoBoardTest, RecommencerReturnsToTheStartState) {
     auto g = startKnown();
     plat::RecordingGraphics before(1440, 900);

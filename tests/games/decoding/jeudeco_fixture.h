@@ -14,7 +14,7 @@ namespace decotest {
 
 class RecordingDeco : public Jeux::JeuDeco {
 public:
-    explicit RecordingDeco(int64_t type) : JeuDeco(type, Mode::ModelOnly) {}
+    explicit RecordingDeco(int64_t type) : JeuDeco(type, Jeux::ModelOnly) {}
     std::vector<std::string> shown;
 
 protected:

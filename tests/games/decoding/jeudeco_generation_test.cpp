@@ -98,7 +98,7 @@ TEST_F(DecoGeneration, ScriptedDrawsGiveThisPuzzle) {
         App().Taille = 3;
         App().niveau = c.level;
         App().r->Script(std::deque<double>(c.draws.begin(), c.draws.end()));
-        JeuDeco g(c.type, JeuDeco::Mode::ModelOnly);
+        JeuDeco g(c.type, Jeux::ModelOnly);
         EXPECT_EQ(App().r->scriptLeft(), 0u);
         EXPECT_EQ(g.a, c.a);
         EXPECT_EQ(g.b, c.b);
@@ -113,7 +113,7 @@ TEST_F(DecoGeneration, SumsRecordTheirChosenLinesAndLetters) {
     App().Taille = 3;
     App().niveau = 4;
     App().r->Script({1, -1, 4, -3, 1, 1, 3, 2, 2, 0, 0, 1, 1, 1, 1, 0, 3, 1, 1, 3});
-    JeuDeco g(1, JeuDeco::Mode::ModelOnly);
+    JeuDeco g(1, Jeux::ModelOnly);
     EXPECT_EQ(g.eq(0), 1);
     EXPECT_EQ(g.eq(1), 3);
     EXPECT_EQ(g.inc(0), 2);
@@ -130,7 +130,7 @@ TEST_F(DecoGeneration, EverySeedGivesAConsistentPuzzle) {
                 for (int64_t level = 3; level <= 5; ++level) {
                     App().Taille = n;
                     App().niveau = level;
-                    JeuDeco g(type, JeuDeco::Mode::ModelOnly);
+                    JeuDeco g(type, Jeux::ModelOnly);
                     SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << type << " n "
                                                     << n << " level " << level);
                     const int64_t lo = type == 0 ? 5 - level : -5, hi = type == 0 ? 10 : 5;

@@ -46,6 +46,25 @@ inline std::string messageOf(const plat::RecordingGraphics& rec) {
     return found;
 }
 
+// The message a paint of g draws now, and where.
+struct Placed {
+    std::string text;
+    double x, y;
+    bool operator==(const Placed&) const = default;
+    friend void PrintTo(const Placed& p, std::ostream* os) { *os << '"' << p.text << "\" at " << p.x << ", " << p.y; }
+};
+template <class G>
+Placed messagePlacedNow(G& g) {
+    plat::RecordingGraphics rec(App().wwidth, App().hheight);
+    g.paint(rec);
+    const std::string text = messageOf(rec);
+    for (const auto& d : rec.drawnShapes())
+        if (d.shape->kind() == plat::Shape2D::Kind::Text &&
+            static_cast<const plat::TextShape&>(*d.shape).text == text)
+            return {text, d.x, d.y};
+    return {text, -1, -1};
+}
+
 template <class G>
 std::string messageNow(G& g) {
     plat::RecordingGraphics rec(App().wwidth, App().hheight);

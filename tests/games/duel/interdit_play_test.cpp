@@ -145,6 +145,36 @@ TEST_F(InterditPlay, ComputerWinsAfterAMistake) {
     EXPECT_EQ(messageNow(*g), "Ordi a gagné !!");
 }
 
+// The turn and the result are all drawn at one place, in the message frame.
+TEST_F(InterditPlay, EveryMessageStandsInTheFrame) {
+    const int64_t N = 12;
+    InterditOracle oracle(N);
+    // 3, which the computer wins from, then the first legal move each time; then winning moves.
+    for (bool best : {false, true}) {
+        SCOPED_TRACE(best);
+        auto g = interdit(3, {N});
+        const double x = 1440 - 320, y = 800;
+        EXPECT_EQ(messagePlacedNow(*g), (Placed{"A vous de jouer", x, y}));
+        auto with = [](std::set<int64_t> taken, int64_t d) {
+            for (int64_t e = 1; e <= d; ++e)
+                if (d % e == 0) taken.insert(e);
+            return taken;
+        };
+        std::set<int64_t> taken;
+        for (int moves = 0; moves < 10 && g->Actuel->Accessibles.count() > 1; ++moves) {
+            int64_t chosen = !best && taken.empty() ? 3 : -1;
+            for (int64_t d = 1; d < N && chosen < 0; ++d)
+                if (N % d == 0 && !taken.count(d) && (!best || !oracle.wins(with(taken, d)))) chosen = d;
+            ASSERT_TRUE(play(*g, chosen));
+            taken = with(taken, chosen);
+            if (g->Actuel->Accessibles.count() == 1) break;
+            EXPECT_EQ(messagePlacedNow(*g), (Placed{"Ordi a joué, à votre tour!", x, y}));
+            taken = with(taken, g->Prop);
+        }
+        EXPECT_EQ(messagePlacedNow(*g), (Placed{best ? "Vous avez gagné" : "Ordi a gagné !!", x, y}));
+    }
+}
+
 TEST_F(InterditPlay, MissingPositionIsReported) {
     auto g = interdit(3, {12});
     const auto c = nodeOf(*g, 2);

@@ -268,6 +268,28 @@ TEST_F(JuniperGame, PupilWins) {
     EXPECT_EQ(messageNow(*g), "Vous avez gagné");  // not the turn message a press would name
 }
 
+// The turn and the result are all drawn at one place, in the message frame as this game moves it.
+TEST_F(JuniperGame, EveryMessageStandsInTheFrame) {
+    const double x = 1440 - 300, y = 800 - 10;
+    App().r->Script({6});
+    auto g = plat::makeRef<Jeux::JeuJuniper>();
+    App().currentjeu = g;
+    EXPECT_EQ(messagePlacedNow(*g), (Placed{"A vous de jouer", x, y}));
+    ASSERT_TRUE(play(*g, 6));
+    EXPECT_EQ(messagePlacedNow(*g), (Placed{"Ordi a joué, à votre tour!", x, y}));
+    ASSERT_TRUE(play(*g, 4));
+    ASSERT_TRUE(play(*g, 5));
+    EXPECT_EQ(messagePlacedNow(*g), (Placed{"Vous avez gagné", x, y}));
+
+    App().oldnmax = -1;
+    App().r->Script({6});
+    g = plat::makeRef<Jeux::JeuJuniper>();
+    App().currentjeu = g;
+    ASSERT_TRUE(play(*g, 2));
+    ASSERT_TRUE(play(*g, 1));  // answered by the largest prime: nothing follows it
+    EXPECT_EQ(messagePlacedNow(*g), (Placed{"Ordi a gagné !!", x, y}));
+}
+
 TEST_F(JuniperGame, MissingPositionIsReported) {
     auto g = juniper(10);
     ASSERT_TRUE(g->MouseDown(std::lround(g->G1->Di(3)->center->x), std::lround(g->G1->Di(3)->center->y)));

@@ -121,6 +121,19 @@ TEST_F(JuniperPositions, ValuesOfAPartlyListedPosition) {
     EXPECT_TRUE(lone->Update(3).isNil());
 }
 
+// A value holds for the request that worked it out only: once a successor's own successors are
+// listed, the next request sees them.
+TEST_F(JuniperPositions, EachRequestWorksTheValueOutAgain) {
+    auto g = juniper(20);
+    auto e = after(*g, {2});
+    e->ListerAccessibles();
+    ASSERT_EQ(e->GetGrundy(), 2);
+    auto four = e->Update(4);
+    four->ListerAccessibles();  // 1 (worth 1), 8, 12, 16, 20: worth 2 now
+    EXPECT_EQ(four->GetGrundy(), 2);
+    EXPECT_EQ(e->GetGrundy(), 3);
+}
+
 TEST_F(JuniperPositions, EqualityIgnoresTheOrderOfPlay) {
     auto g = juniper(20);
     EXPECT_TRUE(after(*g, {4, 2, 6, 12})->Equal(*after(*g, {6, 2, 4, 12})));
@@ -235,14 +248,18 @@ TEST_F(JuniperPositions, GraphIsTheOneThatComparingEveryPositionBuilds) {
 // Positions live in storage that the game hands out; one kept after its game has gone must
 // still be whole and must not reach back into the game.
 TEST_F(JuniperPositions, PositionOutlivesItsGame) {
-    EtatJuniperRef kept;
+    EtatJuniperRef kept, root;
+    int64_t rootValue = 0;
     {
         App().oldnmax = -1;
         auto g = juniper(12);
         g->CreerEtats(after(*g, {8, 4}));
         kept = plat::cast<EtatJeuJuniper>(g->Etats(1));
+        root = plat::cast<EtatJeuJuniper>(g->Etats(0));
+        rootValue = root->GetGrundy();
         App().currentjeu = nullptr;
     }
+    EXPECT_EQ(root->GetGrundy(), rootValue);  // worked out in full, without its game
     EXPECT_EQ(kept->JJ, nullptr);
     EXPECT_EQ(kept->Last, 1);  // after 8 and 4 the first listed reply is 1
     EXPECT_EQ(lastsOf(*kept), (std::vector<int64_t>{11}));

@@ -7,6 +7,7 @@
 #include "games/lattice/jeucomptre.h"
 #include "platform/message_box.h"
 #include "play/jeux_state.h"
+#include "play/work_window.h"
 #include "shell/menus.h"
 #include "tests/lattice/lattice_fixture.h"
 

@@ -100,15 +100,66 @@ TEST_F(CompTrePlay, PressOnTheTopBeforeTheFirstPaint) {
 TEST_F(CompTrePlay, HintButtonRevealsAHiddenNode) {
     auto g = twelve();
     paint(*g);
-    // What the game window runs for "Noeuds".
+    // "Noeuds" pressed in the game window.
+    auto& w = *App().wnd;
     App().r->Script({0, 0, 1, 1});  // the bottom node, shown already, then node (1, 1)
-    plat::as<JeuCompTre>(App().currentjeu)->T->EngendrerDiviseur();
+    w.PushButton1_Action(*w.PushButton1());
     EXPECT_EQ(g->T->nbusy, 2);
     EXPECT_EQ(labelOf(*g->T, {1, 1, 0}), "6");
-    for (int n = 0; n < 200 && buttonShown(); ++n) g->T->EngendrerDiviseur();
+    for (int n = 0; n < 200 && buttonShown(); ++n) w.PushButton1_Action(*w.PushButton1());
     EXPECT_FALSE(buttonShown());
     EXPECT_EQ(g->T->nbusy, 5);
     EXPECT_TRUE(showsDisc(*g->T, kTop));
+}
+
+namespace {
+
+// A lattice game whose repaints are recorded: what each one showed of the count, the button and
+// the top node.
+class WatchedCompTre : public JeuCompTre {
+public:
+    using JeuCompTre::JeuCompTre;
+    struct Seen {
+        int64_t nbusy;
+        bool button;
+        std::string top;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> paints;
+    void paint(plat::Graphics& g) override {
+        JeuCompTre::paint(g);
+        paints.push_back({T->nbusy, App().wnd->PushButton1()->visible(), labelOf(*T, kTop)});
+    }
+};
+
+}  // namespace
+
+// Every reveal, by a click or by "Noeuds", is followed by one repaint, which already sees the
+// button gone after the last hidden node; the right answer repaints with the number on top.
+TEST_F(CompTrePlay, EachRevealIsRepaintedOnce) {
+    App().Taille = 4;
+    App().r->Script({2, 1, 2, 3});
+    auto g = plat::makeRef<WatchedCompTre>(4);
+    App().currentjeu = g;
+    QCoreApplication::processEvents();  // shown: a repaint request paints from here on
+    g->paints.clear();
+    using Seen = WatchedCompTre::Seen;
+
+    for (const auto& n : {Node{0, 1, 0}, Node{1, 0, 0}, Node{1, 1, 0}}) press(*g, n);
+    EXPECT_EQ(g->paints, (std::vector<Seen>{{2, true, "x"}, {3, true, "x"}, {4, true, "x"}}));
+    press(*g, kTop);  // nothing to reveal: no repaint
+    EXPECT_EQ(g->paints.size(), 3u);
+
+    g->paints.clear();
+    App().r->Script({2, 0});  // the last hidden node
+    g->EngendrerDiviseur();
+    g->EngendrerDiviseur();  // nothing left: a repaint all the same
+    EXPECT_EQ(g->paints, (std::vector<Seen>{{5, false, "x"}, {5, false, "x"}}));
+
+    g->paints.clear();
+    field().setText("12");
+    g->Valider();
+    EXPECT_EQ(g->paints, (std::vector<Seen>{{5, false, "12"}}));
 }
 
 TEST_F(CompTrePlay, ResetReplaysTheSamePuzzle) {
@@ -181,7 +232,7 @@ TEST_F(CompTrePlay, AfterTheRightAnswer) {
     EXPECT_EQ(texts.back(), "12");
     for (const auto& n : nodesOf(*g->T)) EXPECT_TRUE(press(*g, n));
     EXPECT_EQ(g->T->nbusy, 1);
-    g->T->EngendrerDiviseur();
+    g->EngendrerDiviseur();
     EXPECT_EQ(drawnTexts(*g), texts);
     g->Valider();
     EXPECT_EQ(boxes.boxes().back().text, JeuCompTre::Right);
@@ -192,8 +243,8 @@ TEST_F(CompTrePlay, RenderEachSize) {
     for (int64_t size : {3, 4, 5}) {
         auto g = start(size);
         paint(*g);
-        g->T->EngendrerDiviseur();
-        g->T->EngendrerDiviseur();
+        g->EngendrerDiviseur();
+        g->EngendrerDiviseur();
         QImage img(static_cast<int>(App().wwidth), static_cast<int>(App().hheight), QImage::Format_ARGB32);
         img.fill(QColor::fromRgb(0x00D000));
         {

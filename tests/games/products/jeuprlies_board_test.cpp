@@ -39,7 +39,7 @@ TEST_F(PrLiesBoardTest, PlacementOnA1200By900Area) {
         EXPECT_EQ(g->G2->MouseInLigne(c.gx + end + 399, c.gy + end + 39), 9);
         EXPECT_EQ(g->G2->MouseInLigne(c.gx + end + 401, c.gy + end + 20), -1);
         // Grid cells of 80: the last cell ends at the reserve's corner.
-        const auto last = g->G1->MouseInGrille(c.gx + end - 1, c.gy + end - 1);
+        const auto last = g->G1->MouseInGrille(c.gx + end - 1, c.gy + end - 1, Jeux::nlig, Jeux::ncol);
         EXPECT_EQ(last->x, static_cast<double>(c.size - 1));
         EXPECT_EQ(last->y, static_cast<double>(c.size - 1));
     }
@@ -108,6 +108,16 @@ TEST_F(PrLiesMouseTest, ACopyFromTheReserveFollowsThePointerAndLandsInTheCell) {
     EXPECT_FALSE(wnd->seen.empty());
     EXPECT_FALSE(wnd->showed("7", 700, 600));
     expectReserveWhole();
+}
+
+// Bounds left by a wider grid of another game: a press still finds this grid's cells, and its
+// fill brings the columns back to this square grid's.
+TEST_F(PrLiesMouseTest, AFillSetsTheModuleColumnsToThisGrid) {
+    Jeux::ncol = 5;
+    reserveTo(6, 1, 2);
+    EXPECT_EQ(g->data4(1, 2), 7);
+    EXPECT_EQ(Jeux::nlig, 3);
+    EXPECT_EQ(Jeux::ncol, 3);
 }
 
 TEST_F(PrLiesMouseTest, PlacingReplacingClearingAndDroppingElsewhere) {

@@ -31,7 +31,7 @@ TEST_F(WallTest, SizeIsRaisedToThreeWhenUnsetOrUnfitAndStoredBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.type << " size " << c.before);
         App().Taille = c.before;
-        JeuMur m(c.type, JeuMur::ModelOnly);
+        JeuMur m(c.type, Jeux::ModelOnly);
         EXPECT_EQ(m.taille, c.taille);
         EXPECT_EQ(App().Taille, c.taille);
         EXPECT_EQ(m.ndat, c.ndat);
@@ -64,7 +64,7 @@ TEST_F(WallTest, EveryGeneratedWallObeysItsRuleAndItsTopFollowsFromTheBase) {
         for (uint64_t seed = 0; seed < 1000; ++seed) {
             App().r->Seed(seed);
             App().Taille = k.n;
-            JeuMur m(k.type, JeuMur::ModelOnly);
+            JeuMur m(k.type, Jeux::ModelOnly);
             SCOPED_TRACE(::testing::Message() << "type " << k.type << " n " << k.n << " seed " << seed);
             // The top from the base alone: sum of C(n-1, i) x base(i), or product of base(i)^C(n-1, i).
             int64_t top = k.type == 1 ? 0 : 1;
@@ -107,7 +107,7 @@ TEST_F(WallTest, BricksCentredOnTheWorkingWidthRisingFromMidHeight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.type << " n " << c.n);
         App().Taille = c.n;
-        JeuMur m(c.type, JeuMur::ModelOnly);
+        JeuMur m(c.type, Jeux::ModelOnly);
         EXPECT_EQ(m.largeur, 1000);
         EXPECT_EQ(m.hauteur, 700);
         ASSERT_EQ(m.places().count(), static_cast<int64_t>(c.left.size()));

@@ -24,6 +24,6 @@ protected:
     static Jeux::JeuMur scripted(int64_t type, int64_t n, std::deque<double> draws) {
         App().Taille = n;
         App().r->Script(draws);
-        return Jeux::JeuMur(type, Jeux::JeuMur::ModelOnly);
+        return Jeux::JeuMur(type, Jeux::ModelOnly);
     }
 };
