@@ -1,6 +1,4 @@
 // The number wall's model: size, generation, the player's bricks and the verdict.
-#include <cctype>
-
 #include "games/decoding/jeumur.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
@@ -8,14 +6,6 @@
 #include "shell/app.h"
 
 namespace Jeux {
-
-namespace {
-bool isBlank(const std::string& s) {
-    for (unsigned char c : s)
-        if (!std::isspace(c)) return false;
-    return true;
-}
-}  // namespace
 
 JeuMur::JeuMur(int64_t t) {
     // The bricks and the check mark live in the game window and its menubar: with no game window
@@ -123,7 +113,7 @@ void JeuMur::Reset() {
 
 void JeuMur::setBrickText(int64_t i, const std::string& text) {
     if (i < 0 || i > ndat) return;  // a hidden field, beyond the wall
-    if (isBlank(text)) {
+    if (plat::isBlank(text)) {
         data(i) = -1;
         empty_(i) = 1;
     } else {
@@ -133,8 +123,8 @@ void JeuMur::setBrickText(int64_t i, const std::string& text) {
 }
 
 std::string JeuMur::brickText(int64_t i, const std::string& shown) const {
-    if (empty_(i)) return isBlank(shown) ? shown : std::string();
-    if (!isBlank(shown) && plat::parseInteger(shown) == data(i)) return shown;
+    if (empty_(i)) return plat::isBlank(shown) ? shown : std::string();
+    if (!plat::isBlank(shown) && plat::parseInteger(shown) == data(i)) return shown;
     return plat::toText(data(i));
 }
 
