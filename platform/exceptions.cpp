@@ -1,15 +1,13 @@
 // The system's errors: each keeps the call stack of the place where it was made.
 #include "platform/exceptions.h"
 
-#include <atomic>
-
 namespace plat {
 
 namespace {
-std::atomic<int64_t> gMade{0};
+int64_t gMade = 0;  // one thread: errors are made on the user-interface thread only
 }  // namespace
 
-int64_t RuntimeException::made() { return gMade.load(); }
+int64_t RuntimeException::made() { return gMade; }
 
 RuntimeException::RuntimeException() : addresses_(captureStackAddresses()) { ++gMade; }
 
