@@ -21,9 +21,9 @@ void hangBox(const plat::Ref<Shapes::Rect>& frame, const plat::Ref<plat::TextSha
     text->y = at->y + 20;
 }
 
-// From this width up the play area is a laptop's or larger: nothing there may cover a card.
-// Narrower play areas keep the boxes and buttons at their fixed distances from the bottom.
-constexpr int64_t kClearTableFromWidth = 1280;
+// From a screen 1024 pixels wide up (less the window's frame) nothing may cover a card.
+// Narrower play areas keep the boxes, buttons and bar at their fixed distances from the bottom.
+constexpr int64_t kClearTableFromWidth = 1000;
 
 // The part of a slot that a card's drawing takes: the frame less a tenth on each side.
 double figureBottom(const Shapes::SetOfRects& table, int64_t slot) {

@@ -274,7 +274,8 @@ std::optional<Area> drawnArea(const std::vector<plat::RecordingGraphics::Drawn>&
 // or turn bar may hide any part of a card: the pupil must see every card whole to play.
 TEST_F(SmileysTest, NothingCoversACardFromLaptopScreensUp) {
     struct Size { int64_t width, height; };
-    const Size sizes[] = {{1280, 650}, {1280, 680}, {1280, 700}, {1366, 700}, {1366, 729}, {1440, 760},
+    // A window manager's frame takes a few pixels of the screen's width too.
+    const Size sizes[] = {{1274, 650}, {1280, 650}, {1278, 681}, {1280, 700}, {1366, 700}, {1364, 729}, {1440, 760},
                           {1440, 800}, {1440, 860}, {1600, 860}, {1600, 900}, {1680, 990}, {1920, 1000},
                           {1920, 1040}, {1920, 1080}};
     for (const Size sz : sizes) {
@@ -318,7 +319,7 @@ TEST_F(SmileysTest, NothingCoversACardFromLaptopScreensUp) {
 }
 
 // Where the boxes, buttons and bar already keep clear of the cards, and on play areas narrower
-// than a laptop's, they stand at their fixed distances from the bottom of the play area.
+// than a 1024-pixel screen's, they stand at their fixed distances from the bottom of the play area.
 TEST_F(SmileysTest, TheFixedPlacesStandWhereTheyAlreadyKeepClear) {
     struct Case { int64_t width, height; bool boxesAndButtons, bar; };
     const Case cases[] = {
