@@ -1,6 +1,8 @@
 // "Les triplets de Smiley": the table and its boxes, the drawing, and picking cards with the mouse.
 #include "games/smileys/jeusmileys.h"
 
+#include <cmath>
+
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "play/work_window.h"
@@ -19,11 +21,42 @@ void hangBox(const plat::Ref<Shapes::Rect>& frame, const plat::Ref<plat::TextSha
     text->y = at->y + 20;
 }
 
+// From a screen 1024 pixels wide up (less the window's frame) nothing may cover a card.
+// Narrower play areas keep the boxes, buttons and bar at their fixed distances from the bottom.
+constexpr int64_t kClearTableFromWidth = 1000;
+
+// The part of a slot that a card's drawing takes: the frame less a tenth on each side.
+double figureBottom(const Shapes::SetOfRects& table, int64_t slot) {
+    return table.bp0(slot)->y + 0.4 * static_cast<double>(table.Re(slot)->height);
+}
+
+double frameBottom(const Shapes::SetOfRects& table, int64_t slot) {
+    return table.bp0(slot)->y + static_cast<double>(table.Re(slot)->height) / 2;
+}
+
 }  // namespace
 
 void JeuSmileys::layout() {
     Jeu::layout();
     const auto& w = App().wnd;
+    w0 = static_cast<double>(largeur) / 6 - 5;
+    h0 = w0;
+    if (3 * w0 > static_cast<double>(hauteur - 50)) h0 = static_cast<double>(hauteur - 50) / 3;
+    G1 = plat::makeRef<Shapes::SetOfRects>(Shapes::pt((5 + w0) / 2, h0 / 2), 15, w0, h0, 1.0, 0x000000,
+                                           0xFFFFFF, 100, 100);
+
+    // The boxes and buttons hang from the bottom of the play area and the turn bar lies 100 above
+    // it. On a low play area that puts them over the second row and the selection row: the boxes
+    // and buttons then come down together to just below the second row (the column beside the
+    // selection row is free), and the bar to just below the selection row.
+    int64_t down = 0;
+    if (largeur >= kClearTableFromWidth) {
+        if (static_cast<double>(hauteur - 335) < figureBottom(*G1, 6))
+            down = static_cast<int64_t>(std::ceil(frameBottom(*G1, 6) + 5)) - (hauteur - 335);
+        if (static_cast<double>(hauteur - 100) < figureBottom(*G1, 12))
+            w->ProgressBar1()->setTop(static_cast<int64_t>(std::ceil(frameBottom(*G1, 12) + 5)));
+    }
+
     struct ButtonDesign { int64_t top; const char* caption; };
     const ButtonDesign buttons[3] = {{hauteur - 260, "Passer"}, {hauteur - 290, "Annuler"}, {hauteur - 320, "Valider"}};
     for (int64_t i = 0; i <= 2; ++i) {
@@ -34,19 +67,13 @@ void JeuSmileys::layout() {
         b->setVisible(true);
         b->setFontName("Helvetica");
         b->setTextSize(20);
-        b->setTop(buttons[i].top);
+        b->setTop(buttons[i].top + down);
         b->setCaption(buttons[i].caption);
     }
 
-    w0 = static_cast<double>(largeur) / 6 - 5;
-    h0 = w0;
-    if (3 * w0 > static_cast<double>(hauteur - 50)) h0 = static_cast<double>(hauteur - 50) / 3;
-    G1 = plat::makeRef<Shapes::SetOfRects>(Shapes::pt((5 + w0) / 2, h0 / 2), 15, w0, h0, 1.0, 0x000000,
-                                           0xFFFFFF, 100, 100);
-
     const double xb = 4 * (5 + w0);
     for (int64_t i = 0; i <= 3; ++i) {
-        bbp(i) = Shapes::pt(xb, static_cast<double>(hauteur - 320 + 50 * i));
+        bbp(i) = Shapes::pt(xb, static_cast<double>(hauteur - 320 + down + 50 * i));
         RR(i) = plat::makeRef<Shapes::Rect>(bbp(i), plat::truncateToInt(2 * w0 - 20), 50);
         ssp(i) = plat::makeRef<plat::TextShape>();
         ssp(i)->size = 30;

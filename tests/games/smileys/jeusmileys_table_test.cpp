@@ -3,6 +3,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <QWidget>
+#include <optional>
+#include <ostream>
 
 #include "platform/painter_graphics.h"
 #include "platform/recording_graphics.h"
@@ -233,4 +237,113 @@ TEST_F(SmileysTest, ATurnBarOnNoOpenWindowIsReported) {
     ASSERT_EQ(boxes.count(), before + 2);
     EXPECT_EQ(boxes.boxes().back().text, "Pas de timer");
     EXPECT_EQ(tableCodes(*g).size(), 12u);  // the layout and the deal go on
+}
+
+namespace {
+
+struct Area {
+    double left, top, right, bottom;
+    bool overlaps(const Area& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Area& a) {
+    return os << "[" << a.left << ", " << a.top << " .. " << a.right << ", " << a.bottom << "]";
+}
+
+// A control as the platform placed its widget in the play area.
+Area widgetArea(const plat::Control& c) {
+    const QRect r = c.widget()->geometry();
+    return {double(r.left()), double(r.top()), double(r.left() + r.width()), double(r.top() + r.height())};
+}
+
+// Where the window's last paint put a rectangle (its position is its centre), shrunk by a
+// fraction of its size on each side.
+std::optional<Area> drawnArea(const std::vector<plat::RecordingGraphics::Drawn>& drawn, const Shapes::Rect& r,
+                              double less = 0) {
+    for (const auto& d : drawn)
+        if (d.shape == &r) {
+            const double w = static_cast<double>(r.width) * d.scale, h = static_cast<double>(r.height) * d.scale;
+            return Area{d.x - w / 2 + less * w, d.y - h / 2 + less * h, d.x + w / 2 - less * w, d.y + h / 2 - less * h};
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// On a laptop's play area (a 1280 x 720 screen with a panel up and larger) no box, answer button
+// or turn bar may hide any part of a card: the pupil must see every card whole to play.
+TEST_F(SmileysTest, NothingCoversACardFromLaptopScreensUp) {
+    struct Size { int64_t width, height; };
+    // A window manager's frame takes a few pixels of the screen's width too.
+    const Size sizes[] = {{1274, 650}, {1280, 650}, {1278, 681}, {1280, 700}, {1366, 700}, {1364, 729}, {1440, 760},
+                          {1440, 800}, {1440, 860}, {1600, 860}, {1600, 900}, {1680, 990}, {1920, 1000},
+                          {1920, 1040}, {1920, 1080}};
+    for (const Size sz : sizes) {
+        SCOPED_TRACE(testing::Message() << sz.width << " x " << sz.height);
+        start(sz.width, sz.height);
+        auto g = game();
+        ASSERT_EQ(wnd->width(), sz.width);
+        ASSERT_EQ(wnd->height(), sz.height);
+        // A full selection row, and the player-change notice drawn too.
+        for (int64_t s : {0, 7, 11}) ASSERT_TRUE(click(*g, s));
+        g->Jochange = true;
+        wnd->refresh();
+
+        std::vector<std::pair<std::string, Area>> covers;
+        for (int64_t i = 0; i <= 3; ++i) {
+            const auto box = drawnArea(wnd->lastDrawn, *g->RR(i));
+            ASSERT_TRUE(box) << "box " << i << " not drawn";
+            covers.emplace_back("box " + std::to_string(i), *box);
+        }
+        for (int64_t i = 0; i <= 2; ++i) {
+            ASSERT_TRUE(wnd->RepBut(i)->widget()->isVisible());
+            covers.emplace_back(wnd->RepBut(i)->caption(), widgetArea(*wnd->RepBut(i)));
+        }
+        ASSERT_TRUE(wnd->ProgressBar1()->widget()->isVisible());
+        const Area bar = widgetArea(*wnd->ProgressBar1());
+        covers.emplace_back("turn bar", bar);
+
+        for (const auto& [what, area] : covers) {
+            // Moved down, but still on the play area.
+            EXPECT_LE(area.bottom, double(sz.height)) << what << " " << area;
+            if (what != "turn bar") {
+                EXPECT_FALSE(bar.overlaps(area)) << what << " under the bar";
+            }
+            for (int64_t s = 0; s <= 14; ++s) {
+                const auto figure = drawnArea(wnd->lastDrawn, *g->G1->Re(s), 0.1);
+                ASSERT_TRUE(figure) << "slot " << s << " not drawn";
+                EXPECT_FALSE(area.overlaps(*figure)) << what << " " << area << " covers slot " << s << " " << *figure;
+            }
+        }
+    }
+}
+
+// Where the boxes, buttons and bar already keep clear of the cards, and on play areas narrower
+// than a 1024-pixel screen's, they stand at their fixed distances from the bottom of the play area.
+TEST_F(SmileysTest, TheFixedPlacesStandWhereTheyAlreadyKeepClear) {
+    struct Case { int64_t width, height; bool boxesAndButtons, bar; };
+    const Case cases[] = {
+        {960, 600, true, true},     {1440, 800, true, true},  {1440, 860, true, true},
+        {1600, 860, true, false},   {1600, 900, true, true},  {1680, 990, true, true},
+        {1920, 1000, true, false},  {1920, 1040, true, true}, {1920, 1080, true, true},
+        {1366, 729, false, false},  {1280, 650, false, false},
+    };
+    for (const Case c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        start(c.width, c.height);
+        auto g = game();
+        const int64_t h = c.height;
+        const int64_t tops[3] = {h - 260, h - 290, h - 320};
+        for (int64_t i = 0; i <= 2; ++i) {
+            EXPECT_EQ(wnd->RepBut(i)->left(), c.width - 200);
+            EXPECT_EQ(wnd->RepBut(i)->top() == tops[i], c.boxesAndButtons) << wnd->RepBut(i)->top();
+            EXPECT_EQ(g->RR(i)->y == double(h - 310 + 50 * i), c.boxesAndButtons) << g->RR(i)->y;
+            EXPECT_DOUBLE_EQ(g->RR(i)->x, 4 * (g->w0 + 5));
+        }
+        EXPECT_DOUBLE_EQ(g->RR(3)->y, 2.5 * g->h0 - 70);  // the notice box never moves
+        EXPECT_EQ(wnd->ProgressBar1()->top() == h - 100, c.bar) << wnd->ProgressBar1()->top();
+        EXPECT_EQ(wnd->ProgressBar1()->left(), 1);
+        EXPECT_EQ(wnd->ProgressBar1()->width(), c.width);
+        EXPECT_EQ(wnd->ProgressBar1()->height(), 20);
+    }
 }

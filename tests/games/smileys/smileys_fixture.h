@@ -23,13 +23,16 @@
 
 namespace smileystest {
 
-// The game window, keeping the texts of every paint instead of drawing them.
+// The game window, keeping the texts of every paint, and where the last one put each shape,
+// instead of drawing them.
 class RecordingWindow : public WorkWindow::WorkWindow {
 public:
     std::vector<std::vector<std::string>> paints;
+    std::vector<plat::RecordingGraphics::Drawn> lastDrawn;
     void Event_Paint(plat::Graphics&) override {
         plat::RecordingGraphics rec(width(), height());
         WorkWindow::Event_Paint(rec);
+        lastDrawn = rec.drawnShapes();
         std::vector<std::string> texts;
         for (const auto& d : rec.drawnShapes())
             if (d.shape->kind() == plat::Shape2D::Kind::Text)
