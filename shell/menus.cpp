@@ -48,13 +48,14 @@ void chooseGame(const GameDecl& game) {
     for (int64_t i = 0; i < game.editable; ++i) a.wnd->EditF(i)->setReadOnly(false);
 }
 
-// The items go into the menu's array, whose bounds are fixed: a menu of more games raises the index error.
+// The menu's array holds exactly the games of that menu, in the order of the list.
 template <class Item>
 void buildMenu(plat::Ref<plat::MenuItem>& menu, const char* caption, plat::Array<plat::Ref<plat::MenuItem>>& items,
                HomeMenu which, int64_t position) {
     menu = plat::makeRef<plat::MenuItem>(caption);
     const std::vector<const GameDecl*> games = gamesOf(which);
     const auto n = static_cast<int64_t>(games.size());
+    items.resize(n - 1);
     for (int64_t k = 0; k < n; ++k) items(k) = plat::makeRef<Item>(games[static_cast<size_t>(k)]->caption, k);
     for (int64_t i = 0; i < n; ++i) menu->append(items(i));
     MainMenu::MainMenu()->insert(position, menu);

@@ -8,9 +8,10 @@
 
 namespace Menus {
 
-// Game-choice menus and their items.
+// Game-choice menus and their items; each item array is sized when its menu is built, to the
+// games of that menu in the list.
 inline plat::Ref<plat::MenuItem> FileMenu, CloseFile, LogiMenu, ArithmMenu, DuoMenu;
-inline plat::Array<plat::Ref<plat::MenuItem>> Logi(1), Arithm(9), Duo(2);
+inline plat::Array<plat::Ref<plat::MenuItem>> Logi, Arithm, Duo;
 // The size and level menus now in the game menubar (nil when none) and the items built last.
 inline plat::Ref<plat::MenuItem> TailleMenu, tai1, tai2, Tai3;
 inline plat::Ref<plat::MenuItem> NivMenu, Niv1, Niv2, Niv3;

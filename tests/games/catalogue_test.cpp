@@ -1,48 +1,40 @@
 // The list of the games: each key declared once, in the home menus' order, and each declaration
-// fitting the menu arrays, item holders and check-mark groups that the shell fills from it.
+// fitting the item holders and check-mark groups that the shell fills from it.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "play/game_decl.h"
-#include "shell/menus.h"
 
 namespace {
 
 using Jeux::GameDecl;
-using Jeux::HomeMenu;
-
-int64_t inMenu(HomeMenu menu) {
-    int64_t n = 0;
-    for (const GameDecl* d : Jeux::games()) n += d->menu == menu;
-    return n;
-}
 
 }  // namespace
 
 TEST(Catalogue, EveryGameKeyIsDeclaredOnceInTheHomeMenusOrder) {
+    // The fifteen games, in the home menus' order; a game added to the list may stand anywhere among them.
     const std::vector<std::string> keys = {
         "JeuHexa",  "JeuRet",   "JeuDecoP", "JeuDecoS",    "JeuPrCro",   "JeuPrCub",   "JeuPrLies",  "JeuCompTre",
         "JeuMurS",  "JeuMurP",  "JeuMoy",   "JeuGril",     "JeuInterdit", "JeuJuniper", "JeuSmileys",
     };
+    const std::set<std::string> known(keys.begin(), keys.end());
     std::vector<std::string> listed;
-    for (const GameDecl* d : Jeux::games()) listed.push_back(d->key);
-    EXPECT_EQ(listed, keys);
-    for (const std::string& k : keys) {
-        const GameDecl* d = Jeux::game(k);
-        ASSERT_NE(d, nullptr) << k;
-        EXPECT_EQ(d->key, k);
+    std::set<std::string> distinct;
+    for (const GameDecl* d : Jeux::games()) {
+        EXPECT_TRUE(distinct.insert(d->key).second) << d->key << " is listed twice";
+        if (known.count(d->key)) listed.push_back(d->key);
     }
+    EXPECT_EQ(listed, keys);
+    for (const GameDecl* d : Jeux::games()) EXPECT_EQ(Jeux::game(d->key), d) << d->key;
     // The decoding family's check-mark key names no game.
     EXPECT_EQ(Jeux::game("JeuDeco"), nullptr);
     EXPECT_EQ(Jeux::game(""), nullptr);
 
-    // Each home menu fills its item array, whose bounds are fixed, and the menus follow one another.
-    EXPECT_EQ(inMenu(HomeMenu::Logi), Menus::Logi.ubound() + 1);
-    EXPECT_EQ(inMenu(HomeMenu::Arithm), Menus::Arithm.ubound() + 1);
-    EXPECT_EQ(inMenu(HomeMenu::Duo), Menus::Duo.ubound() + 1);
+    // The menus follow one another.
     for (size_t i = 1; i < Jeux::games().size(); ++i)
         EXPECT_LE(Jeux::games()[i - 1]->menu, Jeux::games()[i]->menu) << Jeux::games()[i]->key;
 }

@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/ref.h"
 #include "platform/window.h"
+#include "play/game_decl.h"
 #include "play/jeu.h"
 #include "play/jeux_state.h"
 #include "play/work_window.h"
@@ -41,14 +42,14 @@ protected:
         resetAppForTests();
     }
 
-    // The player chooses the game in "Jeux Arithmétiques": a game window opens at the working
-    // size, with the game's size and level menus, and without a game.
+    // The player chooses the game in its home menu: a game window opens at the working size, with
+    // the game's size and level menus, and without a game.
     void openWindow(const std::string& key, int64_t width, int64_t height) {
         App().wwidth = width;
         App().hheight = height;
-        const char* const keys[] = {"JeuDecoP", "JeuDecoS", "", "", "", "", "JeuMurS", "JeuMurP", "JeuMoy", "JeuGril"};
-        for (int64_t k = 0; k < 10; ++k)
-            if (key == keys[k]) Menus::Arithm(k)->Event_Action();
+        plat::Ref<plat::MenuItem> item = homeItem(key);
+        ASSERT_FALSE(item.isNil()) << "no game-choice item for " << key;
+        item->Event_Action();
         ASSERT_FALSE(App().wnd.isNil());
         ASSERT_TRUE(App().wnd->isOpen());
         // In front, as after the player's choice, so that the fields gain and lose the focus.
@@ -105,6 +106,21 @@ protected:
     std::unique_ptr<plat::BoxScript> boxes;
 
 private:
+    // The key's item in its home menu: the menu's items follow the games of that menu in the list.
+    static plat::Ref<plat::MenuItem> homeItem(const std::string& key) {
+        const Jeux::GameDecl* game = Jeux::game(key);
+        if (!game) return nullptr;
+        const plat::Array<plat::Ref<plat::MenuItem>>& items = game->menu == Jeux::HomeMenu::Logi    ? Menus::Logi
+                                                              : game->menu == Jeux::HomeMenu::Arithm ? Menus::Arithm
+                                                                                                     : Menus::Duo;
+        int64_t position = 0;
+        for (const Jeux::GameDecl* d : Jeux::games()) {
+            if (d == game) return position <= items.ubound() ? items(position) : nullptr;
+            position += d->menu == game->menu;
+        }
+        return nullptr;
+    }
+
     // Closing the game window shows the home window again; both go, and the shared menubars
     // lose what the game choices added to them.
     static void closeWindows() {

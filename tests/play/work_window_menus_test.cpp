@@ -69,10 +69,10 @@ std::vector<plat::Ref<plat::Window>> openFigures() {
 }  // namespace
 
 TEST_F(MenusTest, EachGameKeyGivesItsTitleCommandsAndHelpDocument) {
-    ASSERT_EQ(Jeux::games().size(), std::size(kKeys));
     plat::DocumentRecorder docs;
     for (const KeyCase& c : kKeys) {
         SCOPED_TRACE(c.key);
+        ASSERT_NE(Jeux::game(c.key), nullptr) << "not in the list of the games";
         auto w = open(c.key);
         EXPECT_EQ(w->title(), c.title);
         w->prepareMenus();

@@ -1,11 +1,13 @@
 // The home window: its menubar, look, drawing, about boxes and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "platform/message_box.h"
 #include "platform/recording_graphics.h"
+#include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/main_window.h"
 #include "tests/shell/shell_fixture.h"
@@ -38,13 +40,32 @@ TEST_F(HomeWindow, OpensWithTitleSizeBackdropAndTheFiveMenus) {
     EXPECT_EQ(captions(*bar), (std::vector<std::string>{"Fichier", "Jeux Logiques", "Jeux Arithmétiques",
                                                         "Jeux à deux joueurs", "A propos"}));
     EXPECT_EQ(captions(*bar->item(0)), (std::vector<std::string>{"Fermer"}));
-    EXPECT_EQ(captions(*bar->item(1)), (std::vector<std::string>{"Hexagones", "Retournements"}));
-    EXPECT_EQ(captions(*bar->item(2)),
-              (std::vector<std::string>{"Décodage de produits", "Décodage de sommes", "Produits croisés",
-                                        "Produits en cube", "Produits liés", "Compléter un treillis", "Murs additifs",
-                                        "Murs multiplicatifs", "Moyennes arithmétiques", "Fenêtre sur grille"}));
-    EXPECT_EQ(captions(*bar->item(3)), (std::vector<std::string>{"Le nombre interdit", "Le jeu de Juniper Green",
-                                                                 "Les triplets de Smiley"}));
+    // The fifteen games in their menus' order; a game added to the list may stand anywhere among them.
+    const std::vector<std::string> fifteen[] = {
+        {"Hexagones", "Retournements"},
+        {"Décodage de produits", "Décodage de sommes", "Produits croisés", "Produits en cube", "Produits liés",
+         "Compléter un treillis", "Murs additifs", "Murs multiplicatifs", "Moyennes arithmétiques",
+         "Fenêtre sur grille"},
+        {"Le nombre interdit", "Le jeu de Juniper Green", "Les triplets de Smiley"},
+    };
+    const Jeux::HomeMenu menus[] = {Jeux::HomeMenu::Logi, Jeux::HomeMenu::Arithm, Jeux::HomeMenu::Duo};
+    const plat::Array<plat::Ref<plat::MenuItem>>* arrays[] = {&Menus::Logi, &Menus::Arithm, &Menus::Duo};
+    for (int64_t m = 0; m < 3; ++m) {
+        SCOPED_TRACE(bar->item(m + 1)->caption());
+        const plat::MenuItem& menu = *bar->item(m + 1);
+        // Every declared game of that menu has its item there, in the order of the list.
+        std::vector<std::string> declared;
+        for (const Jeux::GameDecl* d : Jeux::games())
+            if (d->menu == menus[m]) declared.push_back(d->caption);
+        EXPECT_EQ(captions(menu), declared);
+        std::vector<std::string> known;
+        for (const std::string& c : captions(menu))
+            if (std::find(fifteen[m].begin(), fifteen[m].end(), c) != fifteen[m].end()) known.push_back(c);
+        EXPECT_EQ(known, fifteen[m]);
+        // The menu's item array holds exactly its items.
+        ASSERT_EQ(arrays[m]->ubound() + 1, menu.count());
+        for (int64_t i = 0; i < menu.count(); ++i) EXPECT_EQ((*arrays[m])(i), menu.item(i)) << i;
+    }
     w->prepareMenus();
     for (int64_t m = 0; m < bar->count(); ++m) {
         EXPECT_TRUE(bar->item(m)->visible());

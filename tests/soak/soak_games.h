@@ -1,8 +1,11 @@
-// The games the soak plays: game key, caption of its game-choice item, number of size and level items.
+// The games the soak plays, read from the list of the games: key, caption of its game-choice item,
+// number of size and level items.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "play/game_decl.h"
 
 namespace soak {
 
@@ -13,25 +16,14 @@ struct SoakGame {
     int64_t levels;       // items of its level menu (0: none)
 };
 
-// A game joins the soak with its row.
+// Every declared game, in the order of the list.
 inline const std::vector<SoakGame>& soakGames() {
-    static const std::vector<SoakGame> games = {
-        {"JeuCompTre", "Compléter un treillis", 3, 0},
-        {"JeuDecoP", "Décodage de produits", 3, 3},
-        {"JeuDecoS", "Décodage de sommes", 3, 3},
-        {"JeuMurP", "Murs multiplicatifs", 2, 0},
-        {"JeuMurS", "Murs additifs", 3, 0},
-        {"JeuMoy", "Moyennes arithmétiques", 2, 3},
-        {"JeuGril", "Fenêtre sur grille", 0, 2},
-        {"JeuHexa", "Hexagones", 3, 0},
-        {"JeuRet", "Retournements", 3, 0},
-        {"JeuPrCro", "Produits croisés", 2, 2},
-        {"JeuPrCub", "Produits en cube", 3, 2},
-        {"JeuPrLies", "Produits liés", 3, 2},
-        {"JeuSmileys", "Les triplets de Smiley", 0, 2},
-        {"JeuInterdit", "Le nombre interdit", 0, 3},
-        {"JeuJuniper", "Le jeu de Juniper Green", 0, 0},
-    };
+    static const std::vector<SoakGame> games = [] {
+        auto items = [](const Jeux::OptionMenu& m) { return m.exists() ? static_cast<int64_t>(m.items.size()) : 0; };
+        std::vector<SoakGame> out;
+        for (const Jeux::GameDecl* d : Jeux::games()) out.push_back({d->key, d->caption, items(d->size), items(d->level)});
+        return out;
+    }();
     return games;
 }
 
