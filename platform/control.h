@@ -139,6 +139,9 @@ public:
     // Kept as set; the field still draws its background colour (see showValues).
     bool transparent() const { return transparent_; }
     void setTransparent(bool t);
+    // The largest whole text size, at most `largest`, at which the field shows all of `text` in
+    // its font and width, none scrolled out (1 at the least; `largest` while it has no widget).
+    double textSizeShowingWhole(const std::string& text, double largest) const;
 
     // Seen before the key reaches the text (text() is still the text from before the key);
     // key is the typed character ("\r" for Return, "\t" for Tab). True keeps the key out.

@@ -1,9 +1,11 @@
 // Push button, text field, progress bar, timer and canvas over their Qt widgets.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/control.h"
 #include "platform/guard.h"
@@ -74,6 +76,16 @@ void TextField::showValues() {
 }
 
 void TextField::setText(const std::string& t) { text_ = t; showValues(); }
+
+double TextField::textSizeShowingWhole(const std::string& text, double largest) const {
+    auto* f = static_cast<FieldWidget*>(widget());
+    if (!f) return largest;
+    const QString t = QString::fromStdString(text);
+    FontValues v = font_;
+    for (v.size = std::floor(largest); v.size > 1; --v.size)
+        if (f->showsWhole(fontOf(v), t)) break;
+    return std::max(v.size, 1.0);
+}
 void TextField::setReadOnly(bool r) { readOnly_ = r; showValues(); }
 void TextField::setAlignment(TextAlign a) { align_ = a; showValues(); }
 void TextField::setTextColor(uint32_t rgb) { textColor_ = rgb & 0xFFFFFF; showValues(); }

@@ -5,9 +5,13 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <exception>
 
 #include "platform/guard.h"
@@ -103,6 +107,19 @@ FieldWidget::FieldWidget(TextField* o, QWidget* parent) : QLineEdit(parent), own
         std::string s = t.toStdString();
         guard([&] { f->playerEdited(s); });
     });
+}
+
+bool FieldWidget::showsWhole(const QFont& font, const QString& text) const {
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this) - textMargins();
+    // The line edit's own rule for a text that needs no scrolling: 2 pixels kept on each side, and
+    // beside the text a pixel and room for the glyphs that overhang their advance.
+    const QFontMetrics fm(font);
+    const int overLeft = std::max(0, -fm.minLeftBearing());
+    const int overRight = std::max(0, -fm.minRightBearing());
+    const int used = qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 + overLeft + overRight;
+    return overLeft + used <= r.width() - 2 * 2;
 }
 
 namespace {

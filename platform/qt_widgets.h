@@ -46,6 +46,8 @@ class FieldWidget : public QLineEdit {
 public:
     FieldWidget(TextField* owner, QWidget* parent);
     TextField* owner = nullptr;
+    // Whether the text in that font would be drawn whole, with nothing scrolled out.
+    bool showsWhole(const QFont& font, const QString& text) const;
 
 protected:
     bool event(QEvent* e) override;

@@ -66,6 +66,12 @@ bool isNumeric(const std::string& s) {
     return q == s.size();
 }
 
+bool startsWithNumber(const std::string& s) {
+    size_t p = 0;
+    while (p < s.size() && isBlank(s[p])) ++p;
+    return scanNumber(s, p) > 0;
+}
+
 bool isBlank(const std::string& s) {
     for (char c : s)
         if (!isBlank(c)) return false;

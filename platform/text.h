@@ -10,6 +10,7 @@ std::string toText(int64_t v);            // "-12", no grouping
 std::string toDecimalText(double v);      // "." as decimal point, shortest faithful form
 double parseNumber(const std::string& s); // leading number of the text, 0 when there is none
 bool isNumeric(const std::string& s);     // the whole text (blanks aside) is one number
+bool startsWithNumber(const std::string& s);  // a number can be read at its start (blanks aside)
 bool isBlank(const std::string& s);       // empty, or nothing but blanks: an erased field
 // Toward zero; NaN and values beyond the 64-bit range give -2^63.
 int64_t truncateToInt(double v);

@@ -56,6 +56,7 @@ void JeuGril::Reset() {
         w->EditF(i)->setText("");
         re(i) = 0;
         repondu(i) = false;
+        lisible(i) = false;
     }
     fillGrid(table);
     w->refresh();
@@ -63,6 +64,9 @@ void JeuGril::Reset() {
 
 void JeuGril::lirereponse(int64_t i, const std::string& text) {
     if (i < 0 || i > 1) return;
+    // "-" on the way to "-5" or "3," on the way to "3,0" keep the number read before; a text that
+    // shows no number at all ("x" typed over a right answer) must not be judged on it.
+    lisible(i) = plat::startsWithNumber(text);
     if (plat::isBlank(text)) {
         re(i) = 0;
         repondu(i) = false;
@@ -75,8 +79,8 @@ void JeuGril::lirereponse(int64_t i, const std::string& text) {
 void JeuGril::Valider() {
     sol1 = false;
     sol2 = false;
-    // A field left empty is no answer, whatever the other one names.
-    if (repondu(0) && repondu(1)) {
+    // A field left empty, or showing no number, is no answer, whatever the other one names.
+    if (repondu(0) && lisible(0) && repondu(1) && lisible(1)) {
         if ((re(0) == a && re(1) == b) || (re(0) == b && re(1) == a)) {
             sol1 = true;
             sol2 = true;

@@ -22,7 +22,8 @@ public:
     int64_t j0 = 0;  // column of the unseen grid in the window's left column
     int64_t nc = 0;  // numbers per row of the unseen grid
     plat::Array<int64_t> re = plat::Array<int64_t>(1);  // the player's two answers
-    plat::Array<bool> repondu = plat::Array<bool>(1);    // whether answer field i holds a number
+    plat::Array<bool> repondu = plat::Array<bool>(1);    // a number was read since field i was erased
+    plat::Array<bool> lisible = plat::Array<bool>(1);    // field i's text starts with a number
     plat::Ref<plat::TextShape> str;
 
     void engendrergrille() override;
@@ -35,7 +36,7 @@ public:
     // The number in window cell (row i, column j).
     int64_t nombre(int64_t i, int64_t j) const;
     // A change of answer field i's text: a numeric text becomes answer i, truncated; an erased
-    // field withdraws it; any other text, or a field other than 0 and 1, changes nothing.
+    // field withdraws it; any other text, or a field other than 0 and 1, leaves the answer.
     void lirereponse(int64_t i, const std::string& text);
 
     static constexpr uint32_t kRouge = 0xFF0000;

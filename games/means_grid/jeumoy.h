@@ -34,6 +34,8 @@ public:
     void lirerepo(int64_t i) override;
     // The player leaves field i: at "Décimaux" a typed quotient is rewritten in decimal form.
     void leaveField(int64_t i);
+    // Writes cell i's answer into its field in the level's form; an empty answer is not written.
+    void ecrireReponse(int64_t i);
     void Reset() override;
     void Valider() override;
 
@@ -56,6 +58,11 @@ public:
     static FracRef lireTexte(const std::string& text, bool& quotient);
 
     static constexpr int64_t kCote = 150;
+
+private:
+    // Writes a decimal at the decimals' text size, or smaller where that size would push part of
+    // it out of the field.
+    void ecrireDecimal(int64_t i, const std::string& text);
 };
 
 struct GameDecl;

@@ -58,7 +58,7 @@ void JeuMoy::leaveField(int64_t i) {
     auto field = App().wnd->EditF(i);
     bool quotient = false;
     auto f = lireTexte(field->text(), quotient);
-    if (quotient && !f->overflow) field->setText(f->ToStringDeci());
+    if (quotient && !f->overflow) ecrireDecimal(i, f->ToStringDeci());
 }
 
 void JeuMoy::Reset() {
@@ -73,8 +73,10 @@ void JeuMoy::Reset() {
             rep.Den = resu(i)->Den;
         } else {
             rep.Den = 0;
-            // The repaint leaves typed texts alone, so the reset blanks the hidden fields itself.
+            // The repaint leaves typed texts alone, so the reset blanks the hidden fields itself,
+            // back at the size they were laid out with.
             w->EditF(i)->setText("");
+            w->EditF(i)->setTextSize(50 * coeff);
         }
     }
     sol1 = false;
@@ -103,6 +105,9 @@ void JeuMoy::Valider() {
     sol1 = ncases > 0;
     for (int64_t i = 0; i < ncases; ++i)
         sol1 = repo(i)->Den != 0 && repo(i)->Equal(resu(i)) && sol1;
+    // A solved puzzle shows every answer in the level's form, written here and not at each paint.
+    if (sol2)
+        for (int64_t i = 0; i < ncases; ++i) ecrireReponse(i);
     bravo();
 }
 

@@ -1,6 +1,8 @@
 // The means puzzle's board: the game window's text fields placed as the figure, and the values shown in them.
 #include "games/means_grid/jeumoy.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "play/work_window.h"
 #include "shell/app.h"
@@ -66,20 +68,27 @@ void JeuMoy::layout() {
 }
 
 void JeuMoy::paint(plat::Graphics&) {
-    auto& w = App().wnd;
-    for (int64_t i = 0; i < ncases; ++i) {
-        // A hidden cell of an unsolved puzzle keeps whatever the player typed.
-        if (!utilise(i) && !sol2) continue;
-        auto& rep = repo(i);
-        if (rep->Den == 0) continue;
-        auto f = w->EditF(i);
-        if (Niveau < 5) {
-            f->setText(rep->ToStringFrac());
-        } else {
-            f->setTextSize(40 * coeff);
-            f->setText(rep->ToStringDeci());
-        }
-    }
+    // Only the given cells: a hidden field is the pupil's, and a paint that wrote it back would
+    // turn 1/1 on the way to 1/16 into 1. A correct verdict writes the hidden cells itself, once.
+    for (int64_t i = 0; i < ncases; ++i)
+        if (utilise(i)) ecrireReponse(i);
+}
+
+void JeuMoy::ecrireReponse(int64_t i) {
+    auto& rep = repo(i);
+    if (rep->Den == 0) return;
+    if (Niveau < 5)
+        App().wnd->EditF(i)->setText(rep->ToStringFrac());
+    else
+        ecrireDecimal(i, rep->ToStringDeci());
+}
+
+void JeuMoy::ecrireDecimal(int64_t i, const std::string& text) {
+    // Below this a text can no longer be read, and the field scrolls it as any long text.
+    constexpr double kPlusPetite = 12;
+    auto f = App().wnd->EditF(i);
+    f->setTextSize(std::max(kPlusPetite * coeff, f->textSizeShowingWhole(text, 40 * coeff)));
+    f->setText(text);
 }
 
 }  // namespace Jeux

@@ -46,12 +46,17 @@ TEST(TextNumbers, ParseKeepsFraction) {
 }
 
 TEST(TextNumbers, NumericTest) {
-    struct Case { const char* text; bool want; } cases[] = {
-        {"12", true}, {"-3.5", true}, {".5", true}, {" 7 ", true}, {"1e5", true},
-        {"", false}, {"-", false}, {".", false}, {"12a", false}, {"a12", false}, {"1 2", false},
-        {"3,5", false},
+    // Whether the whole text is one number, and whether one can be read at its start.
+    struct Case { const char* text; bool whole, start; } cases[] = {
+        {"12", true, true}, {"-3.5", true, true}, {".5", true, true}, {" 7 ", true, true},
+        {"1e5", true, true}, {"", false, false}, {"-", false, false}, {".", false, false},
+        {"12a", false, true}, {"a12", false, false}, {"1 2", false, true}, {"3,5", false, true},
+        {"/", false, false}, {"-x", false, false}, {"-.5/", false, true},
     };
-    for (auto& c : cases) EXPECT_EQ(isNumeric(c.text), c.want) << '"' << c.text << '"';
+    for (auto& c : cases) {
+        EXPECT_EQ(isNumeric(c.text), c.whole) << '"' << c.text << '"';
+        EXPECT_EQ(startsWithNumber(c.text), c.start) << '"' << c.text << '"';
+    }
 }
 
 TEST(TextNumbers, ToText) {
