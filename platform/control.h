@@ -148,8 +148,9 @@ public:
     // The pointer came onto the field: not the enter that Qt sends again when a box or a menu
     // closes over a resting pointer, nor the field appearing under it.
     std::function<void(TextField&)> onMouseEnter;
-    // The field took the keyboard focus: a click, Tab or the program (not getting it back when its
-    // window comes to the front or a box or menu closes).
+    // The player brought the keyboard focus to the field: a click, or a Tab or Shift+Tab pressed
+    // (not the program's setFocus, not getting it back when its window comes to the front or a box
+    // or menu closes, not Qt moving it on from a control being hidden or disabled).
     std::function<void(TextField&)> onFocusIn;
     // The field lost the keyboard focus within its window (not when another window comes to the
     // front, a menu opens or the menubar takes the keyboard; when the focus goes on from the
