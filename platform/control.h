@@ -50,6 +50,7 @@ public:
     // Edges whose distance the control keeps when the window changes size (left and top by default).
     void setAnchors(bool left, bool top, bool right, bool bottom);
     void setTabStop(bool on);
+    bool tabStop() const { return tabStop_; }
 
     std::function<void(Control&)> onOpen;
     std::function<void(Control&)> onClose;
@@ -67,6 +68,9 @@ protected:
     virtual QWidget* makeWidget(QWidget* parent) = 0;
     virtual void showValues() {}
     void showGeometry();
+    // Whether Tab stops on the control now; a control that is no tab stop still takes a click.
+    virtual bool takesTab() const { return tabStop_; }
+    void showFocusPolicy();
 
     std::unique_ptr<ControlHandle> h_;
 
@@ -167,6 +171,8 @@ public:
 protected:
     QWidget* makeWidget(QWidget* parent) override;
     void showValues() override;
+    // Tab goes only through the fields the player can type in.
+    bool takesTab() const override { return tabStop() && !readOnly_; }
 
 private:
     std::string text_;
@@ -188,6 +194,8 @@ public:
 protected:
     QWidget* makeWidget(QWidget* parent) override;
     void showValues() override;
+    // It only shows: Tab has nothing to do there.
+    bool takesTab() const override { return false; }
 
 private:
     int64_t maximum_ = 100, value_ = 0;

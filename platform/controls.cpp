@@ -74,7 +74,11 @@ void TextField::showValues() {
 }
 
 void TextField::setText(const std::string& t) { text_ = t; showValues(); }
-void TextField::setReadOnly(bool r) { readOnly_ = r; showValues(); }
+void TextField::setReadOnly(bool r) {
+    readOnly_ = r;
+    showValues();
+    showFocusPolicy();
+}
 void TextField::setAlignment(TextAlign a) { align_ = a; showValues(); }
 void TextField::setTextColor(uint32_t rgb) { textColor_ = rgb & 0xFFFFFF; showValues(); }
 void TextField::setBackgroundColor(uint32_t rgb) { backColor_ = rgb & 0xFFFFFF; showValues(); }
