@@ -32,8 +32,8 @@ void Control::attach(Window* w, QWidget* parent, const std::string& name, int64_
         if (!dynamic_cast<CanvasWidget*>(h_->w.data())) h_->w->setAutoFillBackground(true);
         h_->w->setVisible(visible_);
         h_->w->setEnabled(enabled_);
-        h_->w->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    showFocusPolicy();
     showValues();
 }
 
@@ -88,7 +88,11 @@ void Control::setAnchors(bool left, bool top, bool right, bool bottom) {
 
 void Control::setTabStop(bool on) {
     tabStop_ = on;
-    if (h_->w) h_->w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    showFocusPolicy();
+}
+
+void Control::showFocusPolicy() {
+    if (h_->w) h_->w->setFocusPolicy(takesTab() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Control::windowResized(int64_t dw, int64_t dh) {

@@ -50,6 +50,7 @@ public:
     // Edges whose distance the control keeps when the window changes size (left and top by default).
     void setAnchors(bool left, bool top, bool right, bool bottom);
     void setTabStop(bool on);
+    bool tabStop() const { return tabStop_; }
 
     std::function<void(Control&)> onOpen;
     std::function<void(Control&)> onClose;
@@ -67,6 +68,9 @@ protected:
     virtual QWidget* makeWidget(QWidget* parent) = 0;
     virtual void showValues() {}
     void showGeometry();
+    // Whether Tab stops on the control now; a control that is no tab stop still takes a click.
+    virtual bool takesTab() const { return tabStop_; }
+    void showFocusPolicy();
 
     std::unique_ptr<ControlHandle> h_;
 
@@ -151,8 +155,9 @@ public:
     // The pointer came onto the field: not the enter that Qt sends again when a box or a menu
     // closes over a resting pointer, nor the field appearing under it.
     std::function<void(TextField&)> onMouseEnter;
-    // The field took the keyboard focus: a click, Tab or the program (not getting it back when its
-    // window comes to the front or a box or menu closes).
+    // The player brought the keyboard focus to the field: a click, or a Tab or Shift+Tab pressed
+    // (not the program's setFocus, not getting it back when its window comes to the front or a box
+    // or menu closes, not Qt moving it on from a control being hidden or disabled).
     std::function<void(TextField&)> onFocusIn;
     // The field lost the keyboard focus within its window (not when another window comes to the
     // front, a menu opens or the menubar takes the keyboard; when the focus goes on from the
@@ -169,6 +174,8 @@ public:
 protected:
     QWidget* makeWidget(QWidget* parent) override;
     void showValues() override;
+    // Tab goes only through the fields the player can type in.
+    bool takesTab() const override { return tabStop() && !readOnly_; }
 
 private:
     std::string text_;
@@ -190,6 +197,8 @@ public:
 protected:
     QWidget* makeWidget(QWidget* parent) override;
     void showValues() override;
+    // It only shows: Tab has nothing to do there.
+    bool takesTab() const override { return false; }
 
 private:
     int64_t maximum_ = 100, value_ = 0;

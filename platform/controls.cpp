@@ -86,7 +86,11 @@ double TextField::textSizeShowingWhole(const std::string& text, double largest) 
         if (f->showsWhole(fontOf(v), t)) break;
     return std::max(v.size, 1.0);
 }
-void TextField::setReadOnly(bool r) { readOnly_ = r; showValues(); }
+void TextField::setReadOnly(bool r) {
+    readOnly_ = r;
+    showValues();
+    showFocusPolicy();
+}
 void TextField::setAlignment(TextAlign a) { align_ = a; showValues(); }
 void TextField::setTextColor(uint32_t rgb) { textColor_ = rgb & 0xFFFFFF; showValues(); }
 void TextField::setBackgroundColor(uint32_t rgb) { backColor_ = rgb & 0xFFFFFF; showValues(); }

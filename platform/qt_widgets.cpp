@@ -88,6 +88,18 @@ void WindowWidget::closeEvent(QCloseEvent* e) {
     guard([&] { w->closeRequested(); });
 }
 
+bool WindowWidget::focusNextPrevChild(bool next) {
+    // A Tab or Shift+Tab moves on from a widget that still holds the focus; Qt moves on from one
+    // that can hold it no longer.
+    const QWidget* from = QApplication::focusWidget();
+    const bool byQt = from && (!from->isVisible() || !from->isEnabled());
+    const bool outer = movingFocusOn_;
+    movingFocusOn_ = outer || byQt;
+    const bool moved = QMainWindow::focusNextPrevChild(next);
+    movingFocusOn_ = outer;
+    return moved;
+}
+
 void WindowWidget::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange || !owner) return;
@@ -192,11 +204,21 @@ void FieldWidget::notePointerIfOver() {
 
 void FieldWidget::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    // Only the player (a click, Tab) or the program gives the field the focus; getting it back
-    // when the window comes to the front or a box or menu closes is no taking of the focus.
-    const auto r = e->reason();
-    if (!owner || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MenuBarFocusReason)
-        return;
+    // Only the player takes the focus: a click, a Tab or Shift+Tab pressed. The program's own
+    // setFocus, getting it back when the window comes to the front or a box or menu closes, and Qt
+    // moving it on from a widget being hidden or disabled are no taking of the focus.
+    if (!owner) return;
+    switch (e->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
+            break;
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+            if (auto* w = dynamic_cast<const WindowWidget*>(window()); w && w->movingFocusOn()) return;
+            break;
+        default:
+            return;
+    }
     TextField* f = owner;
     guard([&] { f->focusTaken(); });
 }

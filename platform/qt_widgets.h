@@ -37,9 +37,17 @@ public:
     Window* owner = nullptr;
     Surface* surface = nullptr;
 
+    // While Qt itself moves the focus on from a widget that is being hidden or disabled: it gives
+    // the next field the Tab reason, though no Tab was pressed.
+    bool movingFocusOn() const { return movingFocusOn_; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool movingFocusOn_ = false;
 };
 
 class FieldWidget : public QLineEdit {

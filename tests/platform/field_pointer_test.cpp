@@ -122,6 +122,9 @@ TEST_F(FieldPointerTest, AFieldAppearingUnderTheRestingPointerIsNoArrival) {
 TEST_F(FieldPointerTest, TakingTheFocusIsReportedButGettingItBackIsNot) {
     QTest::mouseClick(widget(1), Qt::LeftButton);
     QTest::keyClick(widget(1), Qt::Key_Backtab);
+    QTest::keyClick(widget(0), Qt::Key_Tab);
+    // The program's own focus is not the player's.
+    w->field(0)->setFocus();
     w->field(1)->setFocus();
     EXPECT_EQ(w->seen, (std::vector<std::string>{"focus 1", "focus 0", "focus 1"}));
 
@@ -132,6 +135,31 @@ TEST_F(FieldPointerTest, TakingTheFocusIsReportedButGettingItBackIsNot) {
     ASSERT_TRUE(w->field(1)->hasFocus());
     QTest::mouseClick(widget(1), Qt::LeftButton);  // already has it
     EXPECT_TRUE(w->seen.empty());
+}
+
+// A field that holds the focus and goes away makes Qt hand the focus to the next field with the
+// Tab reason; the player pressed no Tab.
+TEST_F(FieldPointerTest, TheFocusQtMovesOnFromAFieldThatGoesIsNotTaken) {
+    const std::pair<const char*, std::function<void(TextField&)>> ways[] = {
+        {"hidden", [](TextField& f) { f.setVisible(false); }},
+        {"disabled", [](TextField& f) { f.setEnabled(false); }},
+    };
+    for (const auto& [name, goAway] : ways) {
+        SCOPED_TRACE(name);
+        w->field(0)->setVisible(true);
+        w->field(0)->setEnabled(true);
+        QTest::mouseClick(widget(0), Qt::LeftButton);
+        ASSERT_TRUE(w->field(0)->hasFocus());
+        w->seen.clear();
+        goAway(*w->field(0));
+        ASSERT_TRUE(w->field(1)->hasFocus());
+        EXPECT_TRUE(w->seen.empty());
+        // A Tab pressed afterwards is the player's again.
+        w->field(0)->setVisible(true);
+        w->field(0)->setEnabled(true);
+        QTest::keyClick(widget(1), Qt::Key_Tab);
+        EXPECT_EQ(w->seen, std::vector<std::string>{"focus 0"});
+    }
 }
 
 TEST_F(FieldPointerTest, AClickIntoAFieldOfAWindowInTheBackgroundTakesTheFocus) {

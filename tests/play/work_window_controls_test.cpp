@@ -87,7 +87,8 @@ TEST_F(ControlsTest, ControlsStandInCreationOrderWithTheirDesignValues) {
         EXPECT_EQ(c->visible(), d.visible);
         EXPECT_EQ(c->enabled(), true);
         ASSERT_NE(c->widget(), nullptr);
-        EXPECT_EQ(c->widget()->focusPolicy() == Qt::StrongFocus, d.tabStop);
+        // As designed; where Tab really stops in a game is shown by the Tab walks through the games.
+        EXPECT_EQ(c->tabStop(), d.tabStop);
     }
 
     for (int64_t i = 0; i <= 15; ++i) {

@@ -312,7 +312,7 @@ TEST_F(CompTreField, TheInvitationGoesWhenThePlayerComesToTheField) {
     const Way ways[] = {
         {"pointer arrives", [] { moveTo(onField()); }, "", "7605"},
         {"click", [] { QTest::mouseClick(widget(), Qt::LeftButton); }, "", "7605"},
-        {"focus by the program", [] { field().setFocus(); }, "", "7605"},
+        {"focus by the program", [] { field().setFocus(); }, JeuCompTre::Question, "7605"},
         // The keyboard alone: from the game's surface, Tab reaches the answer field.
         {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, "", "7605"},
         // The field got the focus back with "x = ?" in it (a menu closed): the key replaces it.
@@ -329,6 +329,55 @@ TEST_F(CompTreField, TheInvitationGoesWhenThePlayerComesToTheField) {
             way.act();
             EXPECT_EQ(field().text(), after);
         }
+    }
+}
+
+// The last "Noeuds" hides the button under the pupil's press, and Qt hands the focus on to the
+// answer field with the Tab reason: the pupil has not come to the field, so "x = ?" stays.
+TEST_F(CompTreField, TheLastNoeudsLeavesTheInvitation) {
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> press;
+    };
+    const Way ways[] = {
+        {"click", [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+        // The button kept the focus from the click before.
+        {"Space", [](QWidget* b) { QTest::keyClick(b, Qt::Key_Space); }},
+    };
+    struct FocusReasons : QObject {
+        std::vector<Qt::FocusReason> seen;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::FocusIn) seen.push_back(static_cast<QFocusEvent*>(e)->reason());
+            return false;
+        }
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto g = twelve();
+        paint(*g);
+        App().wnd->takeFocus();
+        for (const auto& n : {Node{0, 1, 0}, Node{1, 0, 0}}) press(*g, n);
+        QWidget* button = App().wnd->PushButton1()->widget();
+        App().r->Script({1, 1});
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(g->T->nbusy, 4);
+        ASSERT_TRUE(button->hasFocus());
+        ASSERT_EQ(field().text(), JeuCompTre::Question);
+
+        FocusReasons reasons;
+        widget()->installEventFilter(&reasons);
+        App().r->Script({2, 0});
+        way.press(button);
+        widget()->removeEventFilter(&reasons);
+        ASSERT_EQ(g->T->nbusy, 5);
+        ASSERT_FALSE(buttonShown());
+        // Qt moved the focus on as for a Tab...
+        ASSERT_TRUE(field().hasFocus());
+        EXPECT_EQ(reasons.seen, std::vector<Qt::FocusReason>{Qt::TabFocusReason});
+        // ...but the invitation stays until the pupil comes.
+        EXPECT_EQ(field().text(), JeuCompTre::Question);
+        QTest::keyClicks(widget(), "12");
+        EXPECT_EQ(field().text(), "12");
     }
 }
 
