@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "games/decoding/model_only.h"
+#include "games/model_only.h"
 #include "platform/array.h"
 #include "platform/ref.h"
 #include "play/jeu.h"

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "games/decoding/jeudeco.h"
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "games/products/jeuprcro.h"
 #include "platform/message_box.h"
 #include "play/factory.h"

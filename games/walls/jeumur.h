@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "games/decoding/model_only.h"
+#include "games/model_only.h"
 #include "platform/array.h"
 #include "play/jeu.h"
 

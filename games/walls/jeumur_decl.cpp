@@ -1,5 +1,5 @@
 // "Murs additifs" and "Murs multiplicatifs" as the home menus and the game window know them.
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "platform/control.h"
 #include "play/game_decl.h"
 
