@@ -1,9 +1,11 @@
-// Speed of each game in its largest size and hardest level: a new puzzle, one paint, one press and release.
+// Speed of each game in its largest size and hardest level: a new puzzle, one paint, one press and release, a keystroke.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QPainter>
 #include <cstdint>
 #include <string>
@@ -150,6 +152,37 @@ void BM_PressRelease(benchmark::State& state, BenchGame g) {
     recordPeakMemory(state);
 }
 
+// One key typed into the first field the game shows, as Qt delivers it to the field: a digit,
+// then a backspace that takes it away again, so the field's text stays short.
+void BM_Keystroke(benchmark::State& state, BenchGame g) {
+    Session s(g);
+    plat::Ref<plat::TextField> field;
+    for (int64_t i = 0; i <= 15 && field.isNil(); ++i)
+        if (auto f = s.window().EditF(i); f->visible() && !f->readOnly()) field = f;
+    if (field.isNil()) {
+        state.SkipWithError("the game shows no field to type into");
+        return;
+    }
+    QWidget* w = field->widget();
+    auto type = [w](int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &release);
+    };
+    const std::string before = field->text();
+    type(Qt::Key_7, QStringLiteral("7"));
+    if (field->text() == before) state.SkipWithError("the key did not reach the field");
+    type(Qt::Key_Backspace, QString());
+    bool digit = true;
+    for (auto _ : state) {
+        if (digit) type(Qt::Key_7, QStringLiteral("7"));
+        else type(Qt::Key_Backspace, QString());
+        digit = !digit;
+    }
+    recordPeakMemory(state);
+}
+
 const bool registered = [] {
     for (const BenchGame& g : kGames) {
         const std::string key = g.key;
@@ -158,6 +191,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("PressRelease/" + key).c_str(), BM_PressRelease, g)
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("Keystroke/JeuMoy", BM_Keystroke, kGames[5])->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

@@ -1,6 +1,6 @@
 // The one list of the games, in the order of the home menus; a game joins the program here.
 #include "games/decoding/jeudeco.h"
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "games/duel/jeu_interdit.h"
 #include "games/duel/jeu_juniper.h"
 #include "games/lattice/jeucomptre.h"

@@ -1,42 +1,16 @@
-// A game as the shell and the game window know it: menus, title, help, input hooks and maker, declared once.
+// A game as the shell and the game window know it: menus, title, help, its controls' set-up and maker, declared once.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
 #include "platform/ref.h"
 
 namespace Jeux {
 
 class Jeu;
 using GameRef = plat::Ref<Jeu>;
-
-// What the game window passes to the current game beyond paint, mouse press and mouse release.
-// A hook that needs the game's own class does nothing when the current game is of another class
-// (a second game choice may leave a game of the previous key current): see asGame.
-struct GameHooks {
-    std::function<void(const GameRef&, int64_t x, int64_t y)> drag;
-    std::function<void(const GameRef&, plat::TextField&, const std::string& key)> keyDown;
-    std::function<void(const GameRef&, plat::TextField&)> textChange;
-    std::function<void(const GameRef&, plat::TextField&)> focusOut;
-    std::function<void(const GameRef&)> pushButton1;
-    std::function<void(const GameRef&)> pushButton2;
-    // These two reach the field with or without a game.
-    std::function<void(plat::TextField&)> mouseEnter;
-    std::function<void(plat::TextField&)> focusIn;
-    bool answerButtons = false;  // answer button i: ExecuterActionBut(i)
-    bool turnClock = false;      // the turn bar and its 60 ms timer
-};
-
-// Calls f with the current game as class G, or does nothing when it is of another class.
-template <class G, class F>
-auto asGame(F f) {
-    return [f](const GameRef& j, auto&... args) {
-        if (auto g = plat::as<G>(j); !g.isNil()) f(*g, args...);
-    };
-}
 
 // The home window's game-choice menus.
 enum class HomeMenu { Logi, Arithm, Duo };
@@ -62,7 +36,10 @@ struct GameDecl {
     bool sizeRestarts = false;   // a size item starts a new puzzle
     bool levelRestarts = false;  // a level item starts a new puzzle
     bool fullGameMenu = true;    // "Valider" and "Recommencer" shown in the menu "Jeu"
-    GameHooks hooks;
+    bool turnClock = false;      // the window opens the turn bar and its 60 ms timer
+    // A field showing this text empties when the player comes to it, or types a printable key in it
+    // while a game is current; an answer typed stays. Empty: no field invites.
+    std::string fieldInvitation;
     std::function<GameRef()> make;  // a new puzzle, built from the option values in force
 
     const std::string& checkMarkKey() const { return markKey.empty() ? key : markKey; }

@@ -1,10 +1,15 @@
 // The base class of every game: shared properties, the operations the window drives, the verdict box.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/array.h"
 #include "platform/graphics.h"
 #include "play/jeux_state.h"
+
+namespace plat {
+class TextField;
+}
 
 namespace Jeux {
 
@@ -53,6 +58,7 @@ public:
     virtual void layout();
     virtual void lirerepo(int64_t i) {}
     virtual bool MouseDown(int64_t x, int64_t y) { return true; }
+    virtual void MouseDrag(int64_t x, int64_t y) {}
     virtual void MouseUp(int64_t x, int64_t y) {}
     virtual void paint(plat::Graphics& g) {}
     virtual void passer() {}
@@ -63,6 +69,15 @@ public:
     virtual void Reset() {}
     virtual void transferer(int64_t i, int64_t v) {}
     virtual void Valider() {}
+
+    // The rest of what the game window passes on; a game takes what it uses, the rest does nothing.
+    // The key comes before it reaches the field, so the field still shows the text before it.
+    virtual void KeyDown(plat::TextField& f, const std::string& key) {}
+    virtual void TextChange(plat::TextField& f) {}
+    virtual void FieldFocusOut(plat::TextField& f) {}
+    virtual void PushButton1Pressed() {}
+    virtual void PushButton2Pressed() {}
+    virtual void TimerTick() {}
 };
 
 }  // namespace Jeux

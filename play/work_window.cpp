@@ -1,6 +1,7 @@
 // The game window's building: design values of the window and its 23 controls, event bindings, accessors.
 #include "play/work_window.h"
 
+#include "play/game_decl.h"
 #include "shell/app.h"
 #include "shell/menubars.h"
 
@@ -74,6 +75,9 @@ void WorkWindow::Layout() {
 }
 
 void WorkWindow::CreateControls() {
+    // Before any field can report the player's coming.
+    const Jeux::GameDecl* d = Jeux::game(App().NomJeu);
+    invitation_ = d ? d->fieldInvitation : std::string();
     for (int64_t i = 0; i <= 2; ++i) {
         auto b = plat::makeRef<plat::PushButton>();
         b->setIndex(i);

@@ -29,7 +29,7 @@ public:
     plat::Ref<plat::PushButton> PushButton1() const;
     plat::Ref<plat::PushButton> PushButton2() const;
 
-    // Control events, passed to the current game by game key (work_window_events.cpp).
+    // Control events, passed to the current game (work_window_events.cpp).
     void RepBut_Action(plat::PushButton& b);
     bool EditF_KeyDown(plat::TextField& f, const std::string& key);
     void EditF_TextChange(plat::TextField& f);
@@ -73,6 +73,9 @@ public:
 
 private:
     void keepWorkingSize();
+    // Empties a field that shows the game's invitation, when the player comes to it.
+    void comeToField(plat::TextField& f);
+    std::string invitation_;  // the game key's field invitation, taken when the window opens
 };
 
 }  // namespace WorkWindow

@@ -1,4 +1,4 @@
-// The game window's paint, mouse, size, control and timer events, passed to the current game through its hooks.
+// The game window's paint, mouse, size, control and timer events, passed to the current game.
 #include "play/game_decl.h"
 #include "play/jeu.h"
 #include "play/work_window.h"
@@ -8,14 +8,7 @@ namespace WorkWindow {
 
 namespace {
 
-using Jeux::GameHooks;
 using Jeux::GameRef;
-
-// The hooks of the game that the game key declares; null for a key that names no game.
-const GameHooks* hooks() {
-    const Jeux::GameDecl* d = Jeux::game(App().NomJeu);
-    return d ? &d->hooks : nullptr;
-}
 
 // The current game, held for the length of the call: a game's own operation may replace it.
 GameRef game() { return App().currentjeu; }
@@ -37,9 +30,7 @@ bool WorkWindow::Event_MouseDown(int64_t x, int64_t y) {
 }
 
 void WorkWindow::Event_MouseDrag(int64_t x, int64_t y) {
-    GameRef j = game();
-    const GameHooks* h = hooks();
-    if (!j.isNil() && h && h->drag) h->drag(j, x, y);
+    if (GameRef j = game(); !j.isNil()) j->MouseDrag(x, y);
 }
 
 void WorkWindow::Event_MouseUp(int64_t x, int64_t y) {
@@ -56,45 +47,39 @@ void WorkWindow::Event_Resized() { keepWorkingSize(); }
 void WorkWindow::Event_Maximize() { keepWorkingSize(); }
 
 void WorkWindow::RepBut_Action(plat::PushButton& b) {
-    GameRef j = game();
-    const GameHooks* h = hooks();
-    if (!j.isNil() && h && h->answerButtons) j->ExecuterActionBut(b.index());
+    if (GameRef j = game(); !j.isNil()) j->ExecuterActionBut(b.index());
+}
+
+void WorkWindow::comeToField(plat::TextField& f) {
+    if (!invitation_.empty() && f.text() == invitation_) f.setText("");
 }
 
 bool WorkWindow::EditF_KeyDown(plat::TextField& f, const std::string& key) {
     GameRef j = game();
-    const GameHooks* h = hooks();
-    if (!j.isNil() && h && h->keyDown) h->keyDown(j, f, key);
+    if (j.isNil()) return false;
+    // A printable key replaces the invitation, also when the field got its focus back showing it.
+    if (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != '\x7f') comeToField(f);
+    j->KeyDown(f, key);
     return false;
 }
 
 void WorkWindow::EditF_TextChange(plat::TextField& f) {
-    GameRef j = game();
-    const GameHooks* h = hooks();
-    if (!j.isNil() && h && h->textChange) h->textChange(j, f);
+    if (GameRef j = game(); !j.isNil()) j->TextChange(f);
 }
 
 void WorkWindow::EditF_FocusOut(plat::TextField& f) {
-    GameRef j = game();
-    const GameHooks* h = hooks();
-    if (!j.isNil() && h && h->focusOut) h->focusOut(j, f);
+    if (GameRef j = game(); !j.isNil()) j->FieldFocusOut(f);
 }
 
-void WorkWindow::EditF_MouseEnter(plat::TextField& f) {
-    const GameHooks* h = hooks();
-    if (h && h->mouseEnter) h->mouseEnter(f);
-}
+void WorkWindow::EditF_MouseEnter(plat::TextField& f) { comeToField(f); }
 
-void WorkWindow::EditF_FocusIn(plat::TextField& f) {
-    const GameHooks* h = hooks();
-    if (h && h->focusIn) h->focusIn(f);
-}
+void WorkWindow::EditF_FocusIn(plat::TextField& f) { comeToField(f); }
 
 void WorkWindow::EditF_Open(plat::TextField& f) { f.setTextSize(30); }
 
 void WorkWindow::ProgressBar1_Open(plat::ProgressBar& p) {
-    const GameHooks* h = hooks();
-    if (!h || !h->turnClock) return;
+    const Jeux::GameDecl* d = Jeux::game(App().NomJeu);
+    if (!d || !d->turnClock) return;
     // One turn: 1000 ticks of 60 ms.
     plat::Ref<plat::Timer> t = Timer1();
     t->setPeriod(60);
@@ -111,24 +96,15 @@ void WorkWindow::ProgressBar1_Open(plat::ProgressBar& p) {
 }
 
 void WorkWindow::Timer1_Action(plat::Timer&) {
-    GameRef j = game();
-    const GameHooks* h = hooks();
-    if (j.isNil() || !h || !h->turnClock) return;
-    plat::Ref<plat::ProgressBar> bar = ProgressBar1();
-    bar->setValue(bar->value() + 1);
-    if (bar->value() == bar->maximum()) j->passer();
+    if (GameRef j = game(); !j.isNil()) j->TimerTick();
 }
 
 void WorkWindow::PushButton1_Action(plat::PushButton&) {
-    GameRef j = game();
-    const GameHooks* h = hooks();
-    if (!j.isNil() && h && h->pushButton1) h->pushButton1(j);
+    if (GameRef j = game(); !j.isNil()) j->PushButton1Pressed();
 }
 
 void WorkWindow::PushButton2_Action(plat::PushButton&) {
-    GameRef j = game();
-    const GameHooks* h = hooks();
-    if (!j.isNil() && h && h->pushButton2) h->pushButton2(j);
+    if (GameRef j = game(); !j.isNil()) j->PushButton2Pressed();
 }
 
 namespace {

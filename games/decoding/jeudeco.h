@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "games/decoding/model_only.h"
+#include "games/model_only.h"
 #include "platform/array.h"
 #include "platform/ref.h"
 #include "play/jeu.h"
@@ -88,6 +88,9 @@ public:
     // The player leaves field i: a value still waiting for its reminder gets it now.
     void leaveField(int64_t i);
     void Valider() override;
+    // The letter fields A to D are fields 0 to 3; the others are not the puzzle's.
+    void TextChange(plat::TextField& f) override;
+    void FieldFocusOut(plat::TextField& f) override;
 
     // What value v for letter i calls for, against the values stored for the other letters.
     Check checkLetter(int64_t i, int64_t v, Moment m) const;

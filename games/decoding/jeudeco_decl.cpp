@@ -1,5 +1,6 @@
 // "Décodage de produits" and "Décodage de sommes" as the home menus and the game window know them.
 #include "games/decoding/jeudeco.h"
+#include "platform/control.h"
 #include "play/game_decl.h"
 
 namespace Jeux {
@@ -8,20 +9,6 @@ namespace {
 
 // Both puzzles name their menus to the check marks by the family's key.
 constexpr const char* kMarkKey = "JeuDeco";
-
-// The letters A to D are fields 0 to 3.
-GameHooks decodingHooks() {
-    GameHooks h;
-    h.textChange = asGame<JeuDeco>([](JeuDeco& g, plat::TextField& f) {
-        if (f.index() >= 0 && f.index() <= 3) g.takeText(f.index(), f.text());
-    });
-    // A range reminder is held back while the player is still typing ("1" on the way to "10") and
-    // given when the field is left, so that no box breaks into a number half typed.
-    h.focusOut = asGame<JeuDeco>([](JeuDeco& g, plat::TextField& f) {
-        if (f.index() >= 0 && f.index() <= 3) g.leaveField(f.index());
-    });
-    return h;
-}
 
 }  // namespace
 
@@ -39,7 +26,6 @@ const GameDecl& JeuDecoPDecl() {
         d.level = {"Niveau", {"Inconnues de 2 à 10", "Inconnues de 1 à 10", "Inconnues de 0 à 10"}};
         d.sizeRestarts = true;
         d.levelRestarts = true;
-        d.hooks = decodingHooks();
         d.make = [] { return GameRef(plat::makeRef<JeuDeco>(0)); };
         return d;
     }();
@@ -60,11 +46,20 @@ const GameDecl& JeuDecoSDecl() {
         d.level = {"Niveau", {"Sous-système 1 éq. 1 inc.", "Sous-système 2 éq. 2 inc.", "Système quelconque"}};
         d.sizeRestarts = true;
         d.levelRestarts = true;
-        d.hooks = decodingHooks();
         d.make = [] { return GameRef(plat::makeRef<JeuDeco>(1)); };
         return d;
     }();
     return d;
+}
+
+void JeuDeco::TextChange(plat::TextField& f) {
+    if (f.index() >= 0 && f.index() <= 3) takeText(f.index(), f.text());
+}
+
+// A range reminder is held back while the player is still typing ("1" on the way to "10") and
+// given when the field is left, so that no box breaks into a number half typed.
+void JeuDeco::FieldFocusOut(plat::TextField& f) {
+    if (f.index() >= 0 && f.index() <= 3) leaveField(f.index());
 }
 
 }  // namespace Jeux

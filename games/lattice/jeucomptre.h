@@ -29,6 +29,7 @@ public:
     void Valider() override;
     // The game window's "Noeuds" button: the lattice reveals a random hidden node.
     void EngendrerDiviseur();
+    void PushButton1Pressed() override;
 
     static inline const std::string Question = "x = ?";
     static inline const std::string Right = "Félicitations, la réponse est correcte";

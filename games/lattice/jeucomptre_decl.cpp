@@ -5,27 +5,6 @@
 
 namespace Jeux {
 
-namespace {
-
-GameHooks latticeHooks() {
-    GameHooks h;
-    // The answer field shows "x = ?" until the player comes to it; an answer typed stays. A key
-    // typed while the field got its focus back with "x = ?" in it replaces the invitation too.
-    auto comeTo = [](plat::TextField& f) {
-        if (f.text() == JeuCompTre::Question) f.setText("");
-    };
-    h.mouseEnter = comeTo;
-    h.focusIn = comeTo;
-    h.keyDown = [comeTo](const GameRef&, plat::TextField& f, const std::string& key) {
-        if (!key.empty() && static_cast<unsigned char>(key[0]) >= 0x20 && key[0] != '\x7f') comeTo(f);
-    };
-    // One more node revealed; the button goes once only the top node is hidden.
-    h.pushButton1 = asGame<JeuCompTre>([](JeuCompTre& g) { g.EngendrerDiviseur(); });
-    return h;
-}
-
-}  // namespace
-
 const GameDecl& JeuCompTreDecl() {
     static const GameDecl d = [] {
         GameDecl d;
@@ -36,11 +15,15 @@ const GameDecl& JeuCompTreDecl() {
         d.help = "AideCompTre.rtf";
         d.size = {"Dimension du treillis", {"1", "2", "3"}};
         d.sizeRestarts = true;
-        d.hooks = latticeHooks();
+        // The answer field shows "x = ?" until the player comes to it; an answer typed stays.
+        d.fieldInvitation = JeuCompTre::Question;
         d.make = [] { return GameRef(plat::makeRef<JeuCompTre>(App().Taille)); };
         return d;
     }();
     return d;
 }
+
+// One more node revealed; the button goes once only the top node is hidden.
+void JeuCompTre::PushButton1Pressed() { EngendrerDiviseur(); }
 
 }  // namespace Jeux

@@ -14,7 +14,6 @@ const GameDecl& JeuHexaDecl() {
         d.help = "AideHexas.rtf";
         d.size = {"Taille", {"Grille 2-3-2", "Grille 2-3-4-3-2", "Grille 3-4-5-4-3"}};
         d.sizeRestarts = true;
-        d.hooks.answerButtons = true;
         d.make = [] { return GameRef(JeuHexa::Nouveau()); };
         return d;
     }();

@@ -16,7 +16,6 @@ const GameDecl& JeuRetDecl() {
         d.size = {"Forme", {"Triangle", "Quadrilatère", "Pentagone"}};
         d.sizeRestarts = true;
         d.fullGameMenu = false;
-        d.hooks.answerButtons = true;
         d.make = [] { return GameRef(JeuRet::Nouveau()); };
         return d;
     }();

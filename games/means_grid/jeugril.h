@@ -38,6 +38,10 @@ public:
     // A change of answer field i's text: a numeric text becomes answer i, truncated; an erased
     // field withdraws it; any other text, or a field other than 0 and 1, leaves the answer.
     void lirereponse(int64_t i, const std::string& text);
+    void TextChange(plat::TextField& f) override;
+    // "Peupler la Grille" and "Recolorier la Grille".
+    void PushButton1Pressed() override;
+    void PushButton2Pressed() override;
 
     static constexpr uint32_t kRouge = 0xFF0000;
     static constexpr uint32_t kPale = 0xEEADAD;

@@ -1,29 +1,11 @@
 // "Fenêtre sur grille" as the home menus and the game window know it.
 #include "games/means_grid/jeugril.h"
+#include "platform/control.h"
 #include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/app.h"
 
 namespace Jeux {
-
-namespace {
-
-// The two answers, and both push buttons.
-GameHooks gridHooks() {
-    GameHooks h;
-    h.textChange = asGame<JeuGril>([](JeuGril& g, plat::TextField& f) { g.lirereponse(f.index(), f.text()); });
-    h.pushButton1 = asGame<JeuGril>([](JeuGril& g) {
-        g.AfficherGrille();
-        App().wnd->refresh();
-    });
-    h.pushButton2 = asGame<JeuGril>([](JeuGril& g) {
-        g.bichrome = true;
-        App().wnd->refresh();
-    });
-    return h;
-}
-
-}  // namespace
 
 // Its help shows the figures too. A new level waits for the next "Nouveau".
 const GameDecl& JeuGrilDecl() {
@@ -37,11 +19,23 @@ const GameDecl& JeuGrilDecl() {
         d.figures = true;
         d.level = {"Niveau", {"Grille de largeur 20", "Grille de largeur aléatoire"}};
         d.levelRestarts = false;
-        d.hooks = gridHooks();
         d.make = [] { return GameRef(plat::makeRef<JeuGril>()); };
         return d;
     }();
     return d;
+}
+
+// The two answers, and both push buttons.
+void JeuGril::TextChange(plat::TextField& f) { lirereponse(f.index(), f.text()); }
+
+void JeuGril::PushButton1Pressed() {
+    AfficherGrille();
+    App().wnd->refresh();
+}
+
+void JeuGril::PushButton2Pressed() {
+    bichrome = true;
+    App().wnd->refresh();
 }
 
 }  // namespace Jeux

@@ -32,10 +32,14 @@ public:
     void layout() override;
     void paint(plat::Graphics& g) override;
     void lirerepo(int64_t i) override;
+    // The same with the text field i shows.
+    void lirerepo(int64_t i, const std::string& text);
     // The player leaves field i: at "Décimaux" a typed quotient is rewritten in decimal form.
     void leaveField(int64_t i);
     // Writes cell i's answer into its field in the level's form; an empty answer is not written.
     void ecrireReponse(int64_t i);
+    void TextChange(plat::TextField& f) override;
+    void FieldFocusOut(plat::TextField& f) override;
     void Reset() override;
     void Valider() override;
 

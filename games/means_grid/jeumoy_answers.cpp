@@ -40,7 +40,11 @@ JeuMoy::FracRef JeuMoy::lireTexte(const std::string& text, bool& quotient) {
 
 void JeuMoy::lirerepo(int64_t i) {
     if (i < 0 || i >= ncases || utilise(i)) return;
-    const std::string text = App().wnd->EditF(i)->text();
+    lirerepo(i, App().wnd->EditF(i)->text());
+}
+
+void JeuMoy::lirerepo(int64_t i, const std::string& text) {
+    if (i < 0 || i >= ncases || utilise(i)) return;
     // An erased field answers nothing: the number it held no longer stands, nor comes back.
     if (plat::isBlank(text)) {
         repo(i) = plat::makeRef<Arith::Fraction>(0, 0);

@@ -1,20 +1,9 @@
 // "Moyennes arithmétiques" as the home menus and the game window know it.
 #include "games/means_grid/jeumoy.h"
+#include "platform/control.h"
 #include "play/game_decl.h"
 
 namespace Jeux {
-
-namespace {
-
-// Every change of a field is read, and a quotient is rewritten once the field is left.
-GameHooks meansHooks() {
-    GameHooks h;
-    h.textChange = [](const GameRef& g, plat::TextField& f) { g->lirerepo(f.index()); };
-    h.focusOut = asGame<JeuMoy>([](JeuMoy& g, plat::TextField& f) { g.leaveField(f.index()); });
-    return h;
-}
-
-}  // namespace
 
 const GameDecl& JeuMoyDecl() {
     static const GameDecl d = [] {
@@ -28,11 +17,15 @@ const GameDecl& JeuMoyDecl() {
         d.level = {"Type de nombres", {"Entiers", "Fractions", "Décimaux"}};
         d.sizeRestarts = true;
         d.levelRestarts = true;
-        d.hooks = meansHooks();
         d.make = [] { return GameRef(plat::makeRef<JeuMoy>()); };
         return d;
     }();
     return d;
 }
+
+// Every change of a field is read, and a quotient is rewritten once the field is left.
+void JeuMoy::TextChange(plat::TextField& f) { lirerepo(f.index(), f.text()); }
+
+void JeuMoy::FieldFocusOut(plat::TextField& f) { leaveField(f.index()); }
 
 }  // namespace Jeux

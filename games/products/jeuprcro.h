@@ -49,10 +49,11 @@ public:
     int64_t cmax() const;
     // Routed from Return in EditF(i): the prime factorisation of N beside that field.
     void factoriser(int64_t i, const plat::Ref<Arith::Naturel>& N);
+    void KeyDown(plat::TextField& f, const std::string& key) override;
     void initialiser();
     int64_t lmax() const;
     // Routed from the window's drag with the button held.
-    void MouseDrag(int64_t x, int64_t y);
+    void MouseDrag(int64_t x, int64_t y) override;
 
     // Sets sol2 (every product met) and sol1 (the hidden arrangement); no box.
     void judge();

@@ -1,25 +1,12 @@
 // "Produits croisés" as the home menus and the game window know it.
 #include "games/products/jeuprcro.h"
-#include "games/products/products_common.h"
 #include "numbers/naturel.h"
+#include "platform/control.h"
 #include "platform/text.h"
 #include "play/game_decl.h"
 #include "shell/app.h"
 
 namespace Jeux {
-
-namespace {
-
-// Numbers are dragged, and the number of a field is factorised on Return.
-GameHooks crossProductsHooks() {
-    GameHooks h = products::placementHooks<JeuPrCro>();
-    h.keyDown = asGame<JeuPrCro>([](JeuPrCro& g, plat::TextField& f, const std::string& key) {
-        if (key == "\r") g.factoriser(f.index(), plat::makeRef<Arith::Naturel>(plat::parseInteger(f.text())));
-    });
-    return h;
-}
-
-}  // namespace
 
 const GameDecl& JeuPrCroDecl() {
     static const GameDecl d = [] {
@@ -33,11 +20,15 @@ const GameDecl& JeuPrCroDecl() {
         d.level = {"Nombres", {"Entiers de 1 à 9 ou de 2 à 13", "Premiers de 2 à 23 ou de 2 à 37"}};
         d.sizeRestarts = true;
         d.levelRestarts = true;
-        d.hooks = crossProductsHooks();
         d.make = [] { return GameRef(plat::makeRef<JeuPrCro>(App().Taille)); };
         return d;
     }();
     return d;
+}
+
+// The number of a field is factorised on Return.
+void JeuPrCro::KeyDown(plat::TextField& f, const std::string& key) {
+    if (key == "\r") factoriser(f.index(), plat::makeRef<Arith::Naturel>(plat::parseInteger(f.text())));
 }
 
 }  // namespace Jeux

@@ -54,7 +54,7 @@ public:
     void GarnirCube(plat::Graphics& g);
     void Initialiser();
     // Routed from the window's drag with the button held.
-    void MouseDrag(int64_t x, int64_t y);
+    void MouseDrag(int64_t x, int64_t y) override;
 
     // Sets sol2 (every face product met) and sol1 (the hidden arrangement); no box.
     void judge();

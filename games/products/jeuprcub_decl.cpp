@@ -1,6 +1,5 @@
 // "Produits en cube" as the home menus and the game window know it.
 #include "games/products/jeuprcub.h"
-#include "games/products/products_common.h"
 #include "play/game_decl.h"
 #include "shell/app.h"
 
@@ -18,7 +17,6 @@ const GameDecl& JeuPrCubDecl() {
         d.level = {"Nombres", {"Entiers de 1 à 8", "Premiers de 2 à 19"}};
         d.sizeRestarts = true;
         d.levelRestarts = true;
-        d.hooks = products::placementHooks<JeuPrCub>();
         d.make = [] { return GameRef(plat::makeRef<JeuPrCub>(App().Taille)); };
         return d;
     }();

@@ -50,7 +50,7 @@ public:
     void CalculerProduitsData();
     void MelangerProduits();
     // Routed from the window's drag with the button held.
-    void MouseDrag(int64_t x, int64_t y);
+    void MouseDrag(int64_t x, int64_t y) override;
 
     // Sets sol1 (the hidden grid) and sol2 (every row's and column's products, in any order); no box.
     void judge();

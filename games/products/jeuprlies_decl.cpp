@@ -1,6 +1,5 @@
 // "Produits liés" as the home menus and the game window know it.
 #include "games/products/jeuprlies.h"
-#include "games/products/products_common.h"
 #include "play/game_decl.h"
 #include "shell/app.h"
 
@@ -18,7 +17,6 @@ const GameDecl& JeuPrLiesDecl() {
         d.level = {"Nombres", {"Produits dans l'ordre", "Produits dans le désordre"}};
         d.sizeRestarts = true;
         d.levelRestarts = true;
-        d.hooks = products::placementHooks<JeuPrLies>();
         d.make = [] { return GameRef(plat::makeRef<JeuPrLies>(App().Taille)); };
         return d;
     }();

@@ -1,10 +1,9 @@
-// What the three number-placing puzzles share: the label style of their numbers, the repaint, the drag.
+// What the three number-placing puzzles share: the label style of their numbers, the repaint of the number carried.
 #pragma once
 #include <cstdint>
 
 #include "platform/shapes2d.h"
 #include "platform/text.h"
-#include "play/game_decl.h"
 #include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
@@ -35,16 +34,6 @@ inline plat::Ref<plat::LineShape> blackLine(double x1, double y1, double x2, dou
     l->borderOpacity = 100;
     l->borderWidth = 1.5;
     return l;
-}
-
-// The number carried follows the pointer.
-template <class G>
-GameHooks placementHooks() {
-    GameHooks h;
-    h.drag = [](const GameRef& j, int64_t x, int64_t y) {
-        if (auto g = plat::as<G>(j); !g.isNil()) g->MouseDrag(x, y);
-    };
-    return h;
 }
 
 }  // namespace Jeux::products

@@ -56,6 +56,8 @@ public:
     // Turns, scoring and end of game (jeusmileys_turns.cpp).
     void ExecuterActionBut(int64_t i) override;
     void passer() override;
+    // One tick of the turn clock: the turn bar grows, and a full bar passes the turn.
+    void TimerTick() override;
     void Valider() override;
     void coupsuivant();
     bool tester();

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "games/decoding/jeudeco.h"
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "platform/message_box.h"
 #include "play/factory.h"
 #include "tests/play/work_window_fixture.h"

@@ -1,4 +1,4 @@
-// The game window's routing: paint and mouse without a game, typed numbers by game key, buttons, turn clock, size.
+// The game window's routing: paint and mouse without a game, what reaches the current game, the invitation, size.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "games/decoding/jeudeco.h"
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "games/products/jeuprcro.h"
 #include "platform/message_box.h"
 #include "play/factory.h"
@@ -36,6 +36,24 @@ public:
 
 protected:
     void showMessage(const std::string& text) override { shown.push_back(text); }
+};
+
+// The stand-in game, recording as well what the window passes on beyond the mouse press.
+class Recorder : public StandIn {
+public:
+    void MouseDrag(int64_t x, int64_t y) override {
+        calls.push_back("drag " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void KeyDown(plat::TextField& f, const std::string& key) override {
+        calls.push_back("key " + std::to_string(f.index()) + " " + key + " after \"" + f.text() + "\"");
+    }
+    void TextChange(plat::TextField& f) override {
+        calls.push_back("text " + std::to_string(f.index()) + " \"" + f.text() + "\"");
+    }
+    void FieldFocusOut(plat::TextField& f) override { calls.push_back("leave " + std::to_string(f.index())); }
+    void PushButton1Pressed() override { calls.push_back("push 1"); }
+    void PushButton2Pressed() override { calls.push_back("push 2"); }
+    void TimerTick() override { calls.push_back("tick"); }
 };
 
 }  // namespace
@@ -75,22 +93,49 @@ TEST_F(RoutingTest, TheGamesMouseDownAnswerDecidesWhetherDragAndReleaseFollow) {
     }
 }
 
-TEST_F(RoutingTest, AnswerButtonsReachOnlyTheGamesThatUseThem) {
-    struct Case {
-        const char* key;
-        bool reaches;
-    };
-    for (const Case& c : {Case{"JeuHexa", true}, Case{"JeuRet", true}, Case{"JeuSmileys", true},
-                          Case{"JeuMurS", false}, Case{"JeuDecoP", false}}) {
-        SCOPED_TRACE(c.key);
-        auto w = open(c.key);
-        auto g = standIn();
+// The game key picks nothing: the current game takes what it uses, and the base class ignores the rest.
+TEST_F(RoutingTest, EveryInputReachesTheCurrentGameWithWhatItCarries) {
+    for (const char* key : {"JeuHexa", "JeuSmileys", "JeuMurS", "JeuMoy", "JeuCompTre"}) {
+        SCOPED_TRACE(key);
+        auto w = open(key);
+        w->Timer1()->setEnabled(false);  // ticks are fired by hand
+        auto g = plat::makeRef<Recorder>();
+        App().currentjeu = g;
+        auto f = w->EditF(3);
+        f->setVisible(true);
+        f->setText("1");
+        g->calls.clear();
         w->RepBut(2)->push();
-        const std::vector<std::string> expected =
-            c.reaches ? std::vector<std::string>{"button 2"} : std::vector<std::string>{};
-        EXPECT_EQ(g->calls, expected);
+        ASSERT_TRUE(w->mouseDownAt(30, 40));
+        w->mouseDragAt(35, 45);
+        w->mouseUpAt(35, 45);
+        EXPECT_FALSE(f->onKeyDown(*f, "4"));
+        f->playerEdited("14");
+        w->EditF_FocusOut(*f);
+        w->PushButton1()->push();
+        w->PushButton2()->push();
+        w->Timer1()->fire();
+        EXPECT_EQ(g->calls, (std::vector<std::string>{"button 2", "down", "drag 35 45", "up", "key 3 4 after \"1\"",
+                                                      "text 3 \"14\"", "leave 3", "push 1", "push 2", "tick"}));
         w->close();
     }
+}
+
+TEST_F(RoutingTest, AGameThatTakesNoneOfTheseInputsIgnoresThem) {
+    App().Taille = 4;
+    auto w = open("JeuMurS");
+    auto wall = plat::makeRef<Jeux::JeuMur>(1, Jeux::ModelOnly);
+    App().currentjeu = wall;
+    const int64_t brick = wall->data(4);
+    w->RepBut(2)->push();
+    w->PushButton1()->push();
+    w->PushButton2()->push();
+    w->ProgressBar1()->setMaximum(1000);
+    w->ProgressBar1()->setValue(999);
+    w->Timer1()->fire();
+    EXPECT_EQ(w->ProgressBar1()->value(), 999);
+    EXPECT_EQ(wall->data(4), brick);
+    EXPECT_EQ(App().currentjeu.get(), wall.get());
 }
 
 TEST_F(RoutingTest, WallBrickHoldsWhatItsFieldShowsAtEveryChange) {
@@ -118,10 +163,10 @@ TEST_F(RoutingTest, WallBrickHoldsWhatItsFieldShowsAtEveryChange) {
         EXPECT_EQ(wall->data(4), c.brick);
     }
     EXPECT_TRUE(wall->isEmpty(4) == false);
-    // A current game of another class is left alone.
-    auto other = standIn();
+    // The wall no longer current is left alone.
+    standIn();
     f->playerEdited("5");
-    EXPECT_TRUE(other->calls.empty());
+    EXPECT_EQ(wall->data(4), kMin);
 }
 
 TEST_F(RoutingTest, DecodingFieldsPassTheirTypedValue) {
@@ -185,13 +230,6 @@ TEST_F(RoutingTest, LeavingADecodingFieldGivesTheReminderOfAWaitingValue) {
     EXPECT_EQ(g->shown[0], g->messageText(Jeux::JeuDeco::Check::Range));
 }
 
-TEST_F(RoutingTest, MeansFieldsAreReadByTheGameItself) {
-    auto w = open("JeuMoy");
-    auto g = standIn();
-    w->EditF(3)->playerEdited("4");
-    w->EditF(3)->onKeyDown(*w->EditF(3), "4");
-    EXPECT_EQ(g->calls, std::vector<std::string>{"lirerepo 3"});
-}
 
 TEST_F(RoutingTest, KeyDownPassesEveryKeyOn) {
     for (const char* key : {"JeuMurS", "JeuDecoP", "JeuPrCro"}) {
@@ -211,30 +249,6 @@ TEST_F(RoutingTest, PointerEnteringEmptiesTheLatticeAnswerFieldOnly) {
         EXPECT_EQ(w->EditF(0)->text(), emptied ? "" : "x = ?") << key;
         w->close();
     }
-}
-
-TEST_F(RoutingTest, TurnBarFullCallsPasserOnce) {
-    auto w = open("JeuSmileys");
-    w->Timer1()->setEnabled(false);  // ticks are fired by hand
-    auto g = standIn();
-    auto passes = [&] { return std::count(g->calls.begin(), g->calls.end(), "passer"); };
-    auto bar = w->ProgressBar1();
-    bar->setValue(998);
-    w->Timer1()->fire();
-    EXPECT_EQ(bar->value(), 999);
-    EXPECT_EQ(passes(), 0);
-    w->Timer1()->fire();
-    EXPECT_EQ(bar->value(), 1000);
-    EXPECT_EQ(passes(), 1);
-    w->close();
-
-    auto other = open("JeuMurS");
-    auto g2 = standIn();
-    other->ProgressBar1()->setMaximum(1000);
-    other->ProgressBar1()->setValue(999);
-    other->Timer1()->fire();
-    EXPECT_EQ(other->ProgressBar1()->value(), 999);
-    EXPECT_TRUE(g2->calls.empty());
 }
 
 TEST_F(RoutingTest, ResizingOrMaximisingKeepsTheWorkingSize) {
@@ -267,11 +281,12 @@ TEST_F(RoutingTest, ReturnInACrossProductsFieldFactorisesItsNumber) {
     w->EditF_KeyDown(*w->EditF(2), "\r");
     ASSERT_FALSE(g->astring(2).isNil());
     EXPECT_EQ(g->astring(2)->text, "(2^3).(3^2).5");
-    // The same key under another game's key reaches nothing of this class.
+    // The game current takes it, whatever the game key says.
     App().NomJeu = "JeuMurS";
     w->EditF(3)->setText("12");
     w->EditF_KeyDown(*w->EditF(3), "\r");
-    EXPECT_TRUE(g->astring(3).isNil() || g->astring(3)->text.empty());
+    ASSERT_FALSE(g->astring(3).isNil());
+    EXPECT_EQ(g->astring(3)->text, "(2^2).3");
     Menus::DestroyTaiItem();
     Menus::DestroyNivItem();
 }

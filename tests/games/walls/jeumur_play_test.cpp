@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../game_window_fixture.h"
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 
 using Jeux::JeuMur;
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "platform/random.h"
 #include "platform/ref.h"
 #include "shell/app.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "games/decoding/model_only.h"
+#include "games/model_only.h"
 #include "platform/array.h"
 #include "play/jeu.h"
 
@@ -46,6 +46,7 @@ public:
     // field through it), so brick i always holds what its field shows, whatever its size.
     // Fields beyond the wall are ignored.
     void setBrickText(int64_t i, const std::string& text);
+    void TextChange(plat::TextField& f) override;
     // What field i should show when painted, given what it shows now: a field that already reads
     // as its brick keeps its text, so a repaint never rewrites what the player is typing.
     std::string brickText(int64_t i, const std::string& shown) const;

@@ -1,21 +1,9 @@
 // "Murs additifs" and "Murs multiplicatifs" as the home menus and the game window know them.
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
+#include "platform/control.h"
 #include "play/game_decl.h"
 
 namespace Jeux {
-
-namespace {
-
-// A brick holds what its field shows, at every change. Read at key-down, the brick would lag one
-// key behind its field and drop any number above the base bounds, and the next repaint, which
-// writes the bricks back into the fields, would wipe what the player had typed.
-GameHooks wallHooks() {
-    GameHooks h;
-    h.textChange = asGame<JeuMur>([](JeuMur& g, plat::TextField& f) { g.setBrickText(f.index(), f.text()); });
-    return h;
-}
-
-}  // namespace
 
 const GameDecl& JeuMurSDecl() {
     static const GameDecl d = [] {
@@ -28,7 +16,6 @@ const GameDecl& JeuMurSDecl() {
         d.editable = 16;
         d.size = {"Taille", {"3", "4", "5"}};
         d.sizeRestarts = true;
-        d.hooks = wallHooks();
         d.make = [] { return GameRef(plat::makeRef<JeuMur>(1)); };
         return d;
     }();
@@ -45,11 +32,15 @@ const GameDecl& JeuMurPDecl() {
         d.help = "AideMurP.rtf";
         d.size = {"Taille", {"3", "4"}};
         d.sizeRestarts = true;
-        d.hooks = wallHooks();
         d.make = [] { return GameRef(plat::makeRef<JeuMur>(0)); };
         return d;
     }();
     return d;
 }
+
+// A brick holds what its field shows, at every change. Read at key-down, the brick would lag one
+// key behind its field and drop any number above the base bounds, and the next repaint, which
+// writes the bricks back into the fields, would wipe what the player had typed.
+void JeuMur::TextChange(plat::TextField& f) { setBrickText(f.index(), f.text()); }
 
 }  // namespace Jeux

@@ -1,5 +1,5 @@
 // Where the number wall's bricks go: rows centred on the working width, rising from mid-height.
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "platform/text.h"
 
 namespace Jeux {

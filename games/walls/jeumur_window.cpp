@@ -1,5 +1,5 @@
 // The number wall's side of the game window: check mark, brick fields, repaints.
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 
 #include "platform/text.h"
 #include "play/game_decl.h"

@@ -1,5 +1,5 @@
 // The number wall's model: size, generation, the player's bricks and the verdict.
-#include "games/decoding/jeumur.h"
+#include "games/walls/jeumur.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
 #include "play/work_window.h"
