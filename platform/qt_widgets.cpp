@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <exception>
 
 #include "platform/guard.h"
@@ -92,6 +93,14 @@ void WindowWidget::changeEvent(QEvent* e) {
         Window* w = owner;
         guard([&] { w->wasMaximized(); });
     }
+}
+
+bool WindowWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Expose && owner && watched == windowHandle() && windowHandle()->isExposed()) {
+        Window* w = owner;
+        guard([&] { w->exposed(); });
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 FieldWidget::FieldWidget(TextField* o, QWidget* parent) : QLineEdit(parent), owner(o) {

@@ -40,6 +40,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    // Watches the native window for its first exposure, when the frame is known.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 class FieldWidget : public QLineEdit {
