@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -118,22 +119,50 @@ void Window::setTop(int64_t y) {
     if (w_ && w_->isVisible() && (exposedOnce_ || !framedLater())) takePlace();
 }
 
+// Before the window is first shown: on the screen asked, at the height where the system puts a
+// new window (its middle), so that the window manager frames it on that screen.
+void Window::placeBeforeShown() {
+    const QRect client = w_->geometry();
+    const int x = wantLeft_ ? clampInt(*wantLeft_) : client.x();
+    int y = wantTop_ ? clampInt(*wantTop_) : client.y();
+    if (!wantTop_)
+        if (const auto free = freeAreaAt(QPoint(x, y))) y = free->y() + std::max(0, (free->height() - client.height()) / 2);
+    w_->setGeometry(QRect(QPoint(x, y), client.size()));
+}
+
 void Window::takePlace() {
     placePending_ = false;
-    if (!w_) return;
+    moveFrame(wantLeft_, wantTop_);
+}
+
+void Window::keepOnFreeArea() { moveFrame(std::nullopt, std::nullopt); }
+
+// The frame's left and top edges where asked (else where they are), slid into the free area.
+void Window::moveFrame(std::optional<int64_t> left, std::optional<int64_t> top) {
+    // A maximised window is laid on the free area by the window manager; moving it would undo that.
+    if (!w_ || (w_->windowState() & Qt::WindowMaximized)) return;
     const QMargins m = frameOf(*w_);
     const QRect client = w_->geometry();
     QRect outer = client.marginsAdded(m);
-    if (wantLeft_) outer.moveLeft(clampInt(*wantLeft_));
-    if (wantTop_) outer.moveTop(clampInt(*wantTop_));
+    if (left) outer.moveLeft(clampInt(*left));
+    if (top) outer.moveTop(clampInt(*top));
     if (const auto free = freeAreaAt(outer.topLeft())) outer = inside(outer, *free);
     const QPoint to = outer.topLeft() + QPoint(m.left(), m.top());
     if (to != client.topLeft()) w_->setGeometry(QRect(to, client.size()));
 }
 
 void Window::exposed() {
+    const bool first = !exposedOnce_;
     exposedOnce_ = true;
     if (placePending_) takePlace();
+    if (!first) return;
+    // The window manager may change the frame once more just after mapping the window (a window
+    // shown maximised and then brought to its own size gets its borders back): look again.
+    std::weak_ptr<Window> weak = weak_from_this();
+    for (int ms : {250, 750})
+        QTimer::singleShot(ms, w_, [weak] {
+            if (std::shared_ptr<Window> w = weak.lock()) guard([&] { w->keepOnFreeArea(); });
+        });
 }
 
 int64_t Window::menuBarHeight() const {
@@ -240,6 +269,7 @@ void Window::setMenuBar(const Ref<MenuItem>& bar) {
 
 void Window::show() {
     if (!w_) return;
+    if (placePending_ && !exposedOnce_ && !w_->isVisible()) placeBeforeShown();
     w_->show();
     if (QGuiApplication::platformName() != "offscreen") w_->raise();
     if (QWindow* h = w_->windowHandle()) h->installEventFilter(w_);

@@ -162,7 +162,10 @@ private:
     int64_t menuBarHeight() const;
     void applyFlags();
     Margins frame() const;
+    void placeBeforeShown();
     void takePlace();
+    void keepOnFreeArea();
+    void moveFrame(std::optional<int64_t> left, std::optional<int64_t> top);
 
     WindowWidget* w_ = nullptr;  // owned; null once closed
     std::unique_ptr<MenuBarMirror> mirror_;
