@@ -17,6 +17,7 @@ cleanup() {
   local p
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+  [ -s "$work/viewer.pid" ] && kill $(cat "$work/viewer.pid") 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -172,7 +173,9 @@ echo "== a viewer registered for rich text"
 cat >"$work/bin/standin-viewer" <<VIEWER
 #!/bin/sh
 printf '%s\n' "\$1" >>"$work/viewer.log"
-sleep 8
+sleep 8 &
+echo \$\$ \$! >"$work/viewer.pid"
+wait
 echo closed >>"$work/viewer.log"
 VIEWER
 chmod +x "$work/bin/standin-viewer"
