@@ -21,6 +21,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE  # so that the clean-up runs when the test is stopped
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
