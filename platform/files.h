@@ -17,6 +17,7 @@ bool fileExists(const std::string& path);
 
 // Opens the document with the system's default application, brought to the front; false when
 // the system found no way to open it. A missing file raises an error (plat::RuntimeException) instead.
+// It waits for the desktop's opener a moment at most, never for the viewer to close.
 bool openDocument(const std::string& path);
 
 // While one exists, documents are recorded here instead of being opened.
@@ -39,6 +40,22 @@ public:
 private:
     std::vector<std::string> opened_;
     bool fail_ = false;
+};
+
+// While one exists, documents are handed to this program (one argument: the document's path) in
+// place of the desktop's opener, which it stands for: it ends in failure when nothing opens the
+// document, and ends at once or goes on running when something does.
+class DocumentOpener {
+public:
+    explicit DocumentOpener(std::string program);
+    ~DocumentOpener();
+    DocumentOpener(const DocumentOpener&) = delete;
+    DocumentOpener& operator=(const DocumentOpener&) = delete;
+    const std::string& program() const { return program_; }
+
+private:
+    std::string program_;
+    DocumentOpener* previous_;
 };
 
 }  // namespace plat

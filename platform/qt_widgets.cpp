@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 
@@ -108,6 +109,14 @@ void WindowWidget::changeEvent(QEvent* e) {
         Window* w = owner;
         guard([&] { w->wasMaximized(); });
     }
+}
+
+bool WindowWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Expose && owner && watched == windowHandle() && windowHandle()->isExposed()) {
+        Window* w = owner;
+        guard([&] { w->exposed(); });
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 FieldWidget::FieldWidget(TextField* o, QWidget* parent) : QLineEdit(parent), owner(o) {

@@ -45,6 +45,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    // Watches the native window for its first exposure, when the frame is known.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     bool movingFocusOn_ = false;

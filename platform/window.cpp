@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -11,6 +12,8 @@
 #include "platform/menu_item.h"
 #include "platform/menu_mirror.h"
 #include "platform/qt_widgets.h"
+#include "platform/screens.h"
+#include "platform/window_frame.h"
 
 namespace plat {
 
@@ -55,19 +58,111 @@ void Window::setTitle(const std::string& t) {
     if (w_) w_->setWindowTitle(QString::fromStdString(t));
 }
 
-int64_t Window::left() const { return w_ ? w_->geometry().x() : 0; }
-int64_t Window::top() const { return w_ ? w_->geometry().y() : 0; }
+namespace {
+// Frames exist only where a window manager draws them; elsewhere a window is placed at once.
+bool framedLater() { return QGuiApplication::platformName() == "xcb"; }
+
+QMargins frameOf(const QWidget& w) {
+    const QWindow* h = w.windowHandle();
+    return h ? h->frameMargins() : QMargins();
+}
+
+// The free area of the screen that holds p, else of screen 0; nothing when there is no screen.
+std::optional<QRect> freeAreaAt(QPoint p) {
+    const int64_t n = screenCount();
+    if (n == 0) return std::nullopt;
+    Screen chosen = screen(0);
+    for (int64_t i = 0; i < n; ++i) {
+        const Screen s = screen(i);
+        if (p.x() >= s.left && p.x() < s.left + s.width && p.y() >= s.top && p.y() < s.top + s.height) {
+            chosen = s;
+            break;
+        }
+    }
+    const Area& a = chosen.available;
+    return QRect(clampInt(a.left), clampInt(a.top), clampInt(a.width), clampInt(a.height));
+}
+
+// Slides the frame into the free area; one larger than it keeps its top left corner there.
+QRect inside(QRect frame, const QRect& free) {
+    auto fit = [](int at, int size, int lo, int room) { return size >= room ? lo : std::clamp(at, lo, lo + room - size); };
+    frame.moveTo(fit(frame.x(), frame.width(), free.x(), free.width()),
+                 fit(frame.y(), frame.height(), free.y(), free.height()));
+    return frame;
+}
+}  // namespace
+
+Margins Window::frame() const {
+    if (!w_) return {};
+    const QMargins m = frameOf(*w_);
+    return Margins{m.left(), m.top(), m.right(), m.bottom()};
+}
+
+int64_t Window::left() const {
+    if (!w_) return 0;
+    if (placePending_ && wantLeft_) return *wantLeft_;
+    return w_->geometry().x() - frame().left;
+}
+int64_t Window::top() const {
+    if (!w_) return 0;
+    if (placePending_ && wantTop_) return *wantTop_;
+    return w_->geometry().y() - frame().top;
+}
 void Window::setLeft(int64_t x) {
-    if (!w_) return;
-    QRect g = w_->geometry();
-    g.moveLeft(clampInt(x));
-    w_->setGeometry(g);
+    wantLeft_ = x;
+    placePending_ = true;
+    if (w_ && w_->isVisible() && (exposedOnce_ || !framedLater())) takePlace();
 }
 void Window::setTop(int64_t y) {
-    if (!w_) return;
-    QRect g = w_->geometry();
-    g.moveTop(clampInt(y));
-    w_->setGeometry(g);
+    wantTop_ = y;
+    placePending_ = true;
+    if (w_ && w_->isVisible() && (exposedOnce_ || !framedLater())) takePlace();
+}
+
+// Before the window is first shown: on the screen asked, at the height where the system puts a
+// new window (its middle), so that the window manager frames it on that screen.
+void Window::placeBeforeShown() {
+    const QRect client = w_->geometry();
+    const int x = wantLeft_ ? clampInt(*wantLeft_) : client.x();
+    int y = wantTop_ ? clampInt(*wantTop_) : client.y();
+    if (!wantTop_)
+        if (const auto free = freeAreaAt(QPoint(x, y))) y = free->y() + std::max(0, (free->height() - client.height()) / 2);
+    w_->setGeometry(QRect(QPoint(x, y), client.size()));
+}
+
+void Window::takePlace() {
+    placePending_ = false;
+    moveFrame(wantLeft_, wantTop_);
+}
+
+void Window::keepOnFreeArea() { moveFrame(std::nullopt, std::nullopt); }
+
+// The frame's left and top edges where asked (else where they are), slid into the free area.
+void Window::moveFrame(std::optional<int64_t> left, std::optional<int64_t> top) {
+    // A maximised window is laid on the free area by the window manager; moving it would undo that.
+    if (!w_ || (w_->windowState() & Qt::WindowMaximized)) return;
+    const QMargins m = frameOf(*w_);
+    const QRect client = w_->geometry();
+    QRect outer = client.marginsAdded(m);
+    if (left) outer.moveLeft(clampInt(*left));
+    if (top) outer.moveTop(clampInt(*top));
+    if (const auto free = freeAreaAt(outer.topLeft())) outer = inside(outer, *free);
+    const QPoint to = outer.topLeft() + QPoint(m.left(), m.top());
+    if (to != client.topLeft()) w_->setGeometry(QRect(to, client.size()));
+}
+
+void Window::exposed() {
+    const bool first = !exposedOnce_;
+    exposedOnce_ = true;
+    if (placePending_) takePlace();
+    if (!first) return;
+    // The window manager may change the frame once more just after mapping the window (a window
+    // shown maximised and then brought to its own size gets its borders back): look again.
+    std::weak_ptr<Window> weak = weak_from_this();
+    for (int ms : {250, 750})
+        QTimer::singleShot(ms, w_, [weak] {
+            if (std::shared_ptr<Window> w = weak.lock()) guard([&] { w->keepOnFreeArea(); });
+        });
 }
 
 int64_t Window::menuBarHeight() const {
@@ -76,23 +171,20 @@ int64_t Window::menuBarHeight() const {
     return mb->isNativeMenuBar() ? 0 : mb->sizeHint().height();
 }
 
-namespace {
-Margins frameAround(const QWidget& w) {
-    const QRect f = w.frameGeometry(), g = w.geometry();
-    return Margins{g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
-}
-}  // namespace
-
 Margins Window::decoration() const {
     Margins m;
-    std::vector<const Window*> shown{this};
-    for (const auto& w : registry()) shown.push_back(w.get());
-    for (const Window* w : shown) {
-        if (!w->w_ || !w->w_->isVisible() || w->kind_ != WindowKind::Document) continue;
-        const Margins f = frameAround(*w->w_);
-        if (f.left || f.top || f.right || f.bottom) {
-            m = f;
-            break;
+    if (w_ && w_->isVisible() && exposedOnce_) {
+        m = frame();
+    } else if (const auto estimate = w_ ? estimatedFrame(*w_) : std::nullopt) {
+        m = *estimate;
+    } else {
+        for (const auto& w : registry()) {
+            if (!w->w_ || !w->w_->isVisible() || w->kind_ != WindowKind::Document) continue;
+            const Margins f = w->frame();
+            if (f.left || f.top || f.right || f.bottom) {
+                m = f;
+                break;
+            }
         }
     }
     m.top += menuBarHeight();
@@ -177,8 +269,11 @@ void Window::setMenuBar(const Ref<MenuItem>& bar) {
 
 void Window::show() {
     if (!w_) return;
+    if (placePending_ && !exposedOnce_ && !w_->isVisible()) placeBeforeShown();
     w_->show();
     if (QGuiApplication::platformName() != "offscreen") w_->raise();
+    if (QWindow* h = w_->windowHandle()) h->installEventFilter(w_);
+    if (placePending_ && (exposedOnce_ || !framedLater())) takePlace();
 }
 void Window::hide() {
     if (w_) w_->hide();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,10 @@ public:
     // Just before a menu of this window opens, after the automatic enabling and the items' own events.
     virtual void Event_EnableMenuItems() {}
 
-    // Look and place; sizes are those of the drawing area below the menubar.
+    // Look and place. The left and top are those of the whole window, frame and title bar
+    // included; sizes are those of the drawing area below the menubar. A place asked before the
+    // window manager has framed the window is taken once it has, and the frame is kept within
+    // the free area of its screen; the edge not asked stays where the system put it.
     std::string title() const;
     void setTitle(const std::string& t);
     int64_t left() const;
@@ -75,8 +79,8 @@ public:
     int64_t height() const;
     void setHeight(int64_t h);
     // What this window adds around its drawing area: its menubar, and the frame that the window
-    // manager draws around a document window, as measured on one already on screen (none before
-    // there is one, none on a platform without frames).
+    // manager draws around this very window (asked of it before the window is shown; failing
+    // that, as measured on a document window on screen; none on a platform without frames).
     Margins decoration() const;
     void setMinimumSize(int64_t w, int64_t h);
     void setMaximumSize(int64_t w, int64_t h);
@@ -150,11 +154,18 @@ public:
     void surfaceResized(int64_t w, int64_t h);
     void wasMaximized();
     void closeRequested();
+    // The window manager has framed the shown window and it is on screen.
+    void exposed();
 
 private:
     void build();
     int64_t menuBarHeight() const;
     void applyFlags();
+    Margins frame() const;
+    void placeBeforeShown();
+    void takePlace();
+    void keepOnFreeArea();
+    void moveFrame(std::optional<int64_t> left, std::optional<int64_t> top);
 
     WindowWidget* w_ = nullptr;  // owned; null once closed
     std::unique_ptr<MenuBarMirror> mirror_;
@@ -169,6 +180,9 @@ private:
     bool visibleAtCreation_ = true;
     bool opened_ = false, closed_ = false, painting_ = false, tracking_ = false;
     int64_t anchorW_ = -1, anchorH_ = -1;
+    // The frame's place asked by the system; taken once the window is framed.
+    std::optional<int64_t> wantLeft_, wantTop_;
+    bool placePending_ = false, exposedOnce_ = false;
 };
 
 }  // namespace plat

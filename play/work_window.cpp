@@ -60,9 +60,6 @@ void WorkWindow::Layout() {
     setMenuBar(WorkBar::WorkBar());
     setTitle("");
     setKind(plat::WindowKind::Document);
-    // With its menubar, the first game window tells what the screen leaves for the play area.
-    const plat::Margins around = decoration();
-    App().fitWorkingSize(around.left + around.right, around.top + around.bottom);
     setResizable(true);
     setMinimizeBox(true);
     setMaximizeBox(true);
@@ -72,6 +69,12 @@ void WorkWindow::Layout() {
     setMaximumSize(32000, 32000);
     setBackgroundColor(0x00D100);
     setHasBackgroundColor(true);
+    // The first game window, with its menubar, boxes and size limits set, tells what the screen
+    // leaves for the play area: its own frame depends on them.
+    if (App().workingSizeToFit()) {
+        const plat::Margins around = decoration();
+        App().fitWorkingSize(around.left + around.right, around.top + around.bottom);
+    }
 }
 
 void WorkWindow::CreateControls() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on a Debian machine, whatever the build, the program and the tests need and is missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
+pkgs=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libgtest-dev libgmock-dev
       libbenchmark-dev fonts-urw-base35 fonts-liberation2
       xvfb xauth xdotool imagemagick)
 missing=()

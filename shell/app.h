@@ -40,6 +40,7 @@ public:
     // handler sets it to the screen's free area; what a game window adds around its play area
     // (frame, menubar) is known once the first one is made, which takes it off here, once.
     void fitWorkingSize(int64_t aroundWidth, int64_t aroundHeight);
+    bool workingSizeToFit() const { return workingSizeToFit_; }
 
 private:
     void workOn(const plat::Screen& s);

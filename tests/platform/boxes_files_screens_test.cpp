@@ -3,6 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <string>
+#include <sys/types.h>
 
 #include "platform/exceptions.h"
 #include "platform/files.h"
@@ -96,4 +100,61 @@ TEST(Clock, FakedDateAndMonotonicTicks) {
     EXPECT_GE(now().year, 2020);
     int64_t t0 = ticks();
     EXPECT_GE(ticks(), t0);
+}
+
+namespace {
+
+// A stand-in for the desktop's opener: a script that records its argument and its process id,
+// then does what the case asks.
+struct StandInOpener {
+    QTemporaryDir dir;
+    std::string program() const { return dir.filePath("opener").toStdString(); }
+    std::string read(const char* name) const {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toStdString() : std::string();
+    }
+    void write(const std::string& then) {
+        QFile f(dir.filePath("opener"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string d = dir.path().toStdString();
+        f.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + d + "/arg'\necho $$ > '" + d + "/pid'\n" + then + "\n").c_str());
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+};
+
+}  // namespace
+
+TEST(Files, TheOpenersAnswerSaysWhetherTheDocumentWasOpenedWithoutWaitingForTheViewer) {
+    QTemporaryDir docs;
+    const std::string path = docs.filePath("règles du jeu.rtf").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 x}");
+    }
+    struct Case {
+        const char* then;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"exit 3", false},        // nothing can open it
+        {"exit 4", false},        // the viewer failed at once
+        {"exit 0", true},         // handed to a viewer that runs on its own
+        {"exec sleep 30", true},  // the viewer runs in the opener's place and stays open
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then);
+        StandInOpener opener;
+        opener.write(c.then);
+        DocumentOpener use(opener.program());
+        EXPECT_EQ(openDocument(path), c.opened);
+        EXPECT_EQ(opener.read("arg"), path);  // one argument, blanks and accents as they are
+        const pid_t pid = static_cast<pid_t>(std::stol(opener.read("pid")));
+        const bool running = ::kill(pid, 0) == 0;
+        EXPECT_EQ(running, std::string(c.then).starts_with("exec"));
+        if (running) ::kill(pid, SIGTERM);
+    }
+    DocumentOpener missing(docs.filePath("no such opener").toStdString());
+    EXPECT_FALSE(openDocument(path));
 }

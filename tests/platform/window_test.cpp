@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <optional>
 
 #include "platform/control.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "platform/screens.h"
 #include "platform/window.h"
 
 using namespace plat;
@@ -195,4 +197,56 @@ TEST_F(WindowTest, MaximisingRaisesTheMaximiseEventOnce) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->isMaximized());
     EXPECT_EQ(w->maximised, 1);
+}
+
+TEST_F(WindowTest, AskedPlaceKeepsTheWholeWindowOnTheFreeAreaOfItsScreen) {
+    // A panel over the top of the first screen; the second screen is free whole.
+    FakeScreens screens({{0, 0, 1000, 700, {0, 30, 1000, 670}}, {1000, 0, 800, 600}});
+    struct Placed : Window {
+        std::optional<int64_t> askLeft, askTop;
+        Placed(std::optional<int64_t> l, std::optional<int64_t> t) : askLeft(l), askTop(t) {}
+        void Layout() override {
+            setWidth(400);
+            setHeight(300);
+            setResizable(false);
+        }
+        void Event_Open() override {
+            if (askLeft) setLeft(*askLeft);
+            if (askTop) setTop(*askTop);
+        }
+    };
+    // A place is expected as a distance from the free area's near edge, or (negative) as the
+    // frame's own size against its far edge; nothing: wherever the system put it.
+    struct Case {
+        std::optional<int64_t> left, top, wantLeft, wantTop;
+        int64_t screenIndex;
+    };
+    constexpr int64_t farEdge = -1;
+    const Case cases[] = {
+        {100, std::nullopt, 100, std::nullopt, 0},  // only the left edge is asked
+        {100, 0, 100, 0, 0},                        // under the panel: moved below it
+        {900, 500, farEdge, farEdge, 0},            // past the right and bottom edges: slid back in
+        {-50, 200, 0, 170, 0},
+        {1700, 0, farEdge, 0, 1},                   // on the second screen, against its own edges
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left.value_or(-1)) + "," + std::to_string(c.top.value_or(-1)));
+        auto w = Window::create<Placed>(c.left, c.top);
+        QCoreApplication::processEvents();
+        const Area free = screen(c.screenIndex).available;
+        const QSize frame = w->topWidget()->frameGeometry().size();
+        auto expected = [](int64_t want, int64_t start, int64_t room, int64_t size) {
+            return want == farEdge ? start + room - size : start + want;
+        };
+        if (c.wantLeft) EXPECT_EQ(w->left(), expected(*c.wantLeft, free.left, free.width, frame.width()));
+        if (c.wantTop) EXPECT_EQ(w->top(), expected(*c.wantTop, free.top, free.height, frame.height()));
+        EXPECT_GE(w->top(), free.top);
+        EXPECT_LE(w->top() + frame.height(), free.top + free.height);
+        EXPECT_EQ(w->topWidget()->frameGeometry().topLeft(), QPoint(w->left(), w->top()));
+        // Asked again once on screen, the place is taken at once.
+        const int64_t before = w->left();
+        w->setLeft(before - 10);
+        EXPECT_EQ(w->left(), std::max(before - 10, free.left));
+        w->close();
+    }
 }

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Plays the program on a virtual 1440 x 900 desktop with a window manager that draws frames:
+# every window's frame, title bar included, lies on the screen, and "Afficher" says in a box that
+# no application could open the rules, or hands them to the viewer registered for rich text.
+#   desktop_test.sh PATH/TO/ludorix [SCREENSHOT_FOLDER]
+# Needs: Xvfb, openbox, xdg-utils, xdotool, x11-utils (xwininfo, xprop); imagemagick for screenshots.
+set -u
+exe=$(realpath "${1:?usage: desktop_test.sh PATH/TO/ludorix [SCREENSHOT_FOLDER]}")
+shots=${2:-}
+for t in Xvfb openbox xdg-open xdotool xwininfo xprop; do
+  command -v "$t" >/dev/null || { echo "desktop test: $t is missing"; exit 2; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+  [ -s "$work/viewer.pid" ] && kill $(cat "$work/viewer.pid") 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE  # so that the clean-up runs when the test is stopped
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# A desktop of the test's own: no setting or file association of this machine leaks in.
+mkdir -p "$work"/{home,data/applications,sysdata,config,sysconfig,cache,run,bin}
+chmod 700 "$work/run"
+[ -d /usr/share/mime ] && ln -s /usr/share/mime "$work/sysdata/mime"
+: >"$work/mailcap"
+x() { DISPLAY=$disp "$@" 2>/dev/null; }
+
+# desktop: a fresh display of its own (the server picks a free number and writes it once it is
+# ready) with the window manager, for each case; the previous one is stopped first.
+desktop() {
+  [ -n "${wm:-}" ] && kill "$wm" "$xvfb" 2>/dev/null && wait "$wm" "$xvfb" 2>/dev/null
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!; pids+=($xvfb)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "desktop test: Xvfb did not start"; exit 2; }
+  disp=:$(head -n1 "$work/display")
+  desk=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$disp"
+        XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/sysdata" XDG_CONFIG_HOME="$work/config"
+        XDG_CONFIG_DIRS="$work/sysconfig" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run"
+        BROWSER=false MAILCAPS="$work/mailcap")
+  # The window manager reads its own themes and settings from the system's folders.
+  env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$disp" openbox >/dev/null 2>&1 & wm=$!; pids+=($wm)
+  for _ in $(seq 50); do x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; sleep 0.1; done
+  x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "desktop test: openbox did not start"; exit 2; }
+}
+
+year=$(date +%Y)
+
+# waitfor SECONDS COMMAND...: runs the command every tenth of a second until it succeeds.
+waitfor() {
+  local n=$(($1 * 10)); shift
+  while [ $n -gt 0 ]; do "$@" && return 0; sleep 0.1; n=$((n - 1)); done
+  return 1
+}
+window() { x xdotool search --onlyvisible --name "^$1\$" | head -n1; }
+havewindow() { [ -n "$(window "$1")" ]; }
+# Visible dialog windows of the program.
+dialogs() {
+  local w
+  for w in $(x xdotool search --onlyvisible --pid "$app"); do
+    x xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG && echo "$w"
+  done
+}
+havedialog() { [ -n "$(dialogs)" ]; }
+nodialog() { [ -z "$(dialogs)" ]; }
+# The whole frame of a window: left top width height, title bar and borders included.
+frame() {
+  local w=$1 info ext l r t b X Y W H
+  info=$(x xwininfo -id "$w")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  W=$(sed -n 's/.*Width: *//p' <<<"$info")
+  H=$(sed -n 's/.*Height: *//p' <<<"$info")
+  ext=$(x xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  read -r l r t b <<<"${ext:-0 0 0 0}"
+  echo $((X - l)) $((Y - t)) $((W + l + r)) $((H + t + b))
+}
+# On the screen but for a one-pixel border past its edges.
+onscreen() {
+  local L T W H
+  read -r L T W H <<<"$(frame "$1")"
+  [ "$L" -ge -1 ] && [ "$T" -ge -1 ] && [ $((L + W)) -le 1441 ] && [ $((T + H)) -le 901 ]
+}
+checkframe() { # NAME WINDOW
+  if waitfor 3 onscreen "$2"; then pass "$1 frame on the screen: $(frame "$2")"
+  else fail "$1 frame not on the 1440 x 900 screen: $(frame "$2") (left top width height)"; fi
+}
+shot() { [ -n "$shots" ] && x import -window root "$shots/$1.png"; }
+# Visible popup menus of the program.
+popups() {
+  local w
+  for w in $(x xdotool search --onlyvisible --pid "$app"); do
+    x xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q '_MENU' && echo "$w"
+  done
+}
+havepopup() { [ -n "$(popups)" ]; }
+# menu WINDOW MENU_INDEX ITEM_INDEX: chooses an item from the keyboard, as a player does: Alt
+# reaches the menubar, arrows the menu and the item. Tried again when the menu did not open.
+menu() {
+  local i try
+  for try in 1 2 3; do
+    x xdotool windowactivate --sync "$1"; x xdotool windowfocus --sync "$1"; sleep 0.3
+    x xdotool key alt; sleep 0.3
+    for ((i = 0; i < $2; i++)); do x xdotool key Right; sleep 0.1; done
+    x xdotool key Down
+    if waitfor 2 havepopup; then
+      for ((i = 0; i < $3; i++)); do x xdotool key Down; sleep 0.1; done
+      x xdotool key Return
+      return 0
+    fi
+    x xdotool key Escape Escape; sleep 0.5
+  done
+  fail "menu $2 of window $1 did not open"
+  return 1
+}
+start() {
+  "${desk[@]}" "$exe" >"$work/ludorix.log" 2>&1 & app=$!; pids+=($app)
+  waitfor 10 havewindow "Ludorix$year" || { fail "no home window titled Ludorix$year"; return 1; }
+  home=$(window "Ludorix$year")
+  waitfor 3 onscreen "$home"
+  sleep 1  # the window manager has placed it, and its menubar takes keys
+}
+stop() { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; }
+# "Fenêtre sur grille" from "Jeux Arithmétiques", then "Règles du Jeu" > "Afficher".
+openGrid() {
+  menu "$home" 2 9
+  waitfor 5 havewindow "Fenêtre sur Grille" || { fail "no game window after the game choice"; return 1; }
+  game=$(window "Fenêtre sur Grille")
+}
+showRules() { menu "$game" 2 0; }
+
+# 1. No application for rich text: frames, then the box, then the figures window after it.
+echo "== no viewer for rich text"
+if desktop && start; then
+  checkframe "home window" "$home"
+  shot home
+  if openGrid; then
+    checkframe "game window" "$game"
+    shot game
+    showRules
+    if waitfor 5 havedialog; then
+      box=$(dialogs | head -n1)
+      pass "a box says the rules could not be opened"
+      checkframe "box" "$box"
+      shot box
+      havewindow Figures && fail "the figures window opened before the box was closed"
+      x xdotool windowactivate --sync "$box"; x xdotool key --window "$box" Return
+      waitfor 3 nodialog || fail "the box did not close with Return"
+    else
+      fail "no box after Afficher with no application for rich text"
+    fi
+    if waitfor 5 havewindow Figures; then
+      checkframe "figures window" "$(window Figures)"
+      shot figures
+    else
+      fail "no figures window after the box"
+    fi
+  fi
+  stop
+fi
+
+# 2. A viewer registered for rich text: the document goes to it, no box, and the program does
+#    not wait for the viewer to close.
+echo "== a viewer registered for rich text"
+cat >"$work/bin/standin-viewer" <<VIEWER
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/viewer.log"
+sleep 8 &
+echo \$\$ \$! >"$work/viewer.pid"
+wait
+echo closed >>"$work/viewer.log"
+VIEWER
+chmod +x "$work/bin/standin-viewer"
+cat >"$work/data/applications/standin-viewer.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Stand-in viewer
+Exec=$work/bin/standin-viewer %f
+MimeType=application/rtf;text/rtf;
+NoDisplay=true
+ENTRY
+cat >"$work/config/mimeapps.list" <<LIST
+[Default Applications]
+application/rtf=standin-viewer.desktop
+text/rtf=standin-viewer.desktop
+LIST
+if desktop && start && openGrid; then
+  showRules
+  if waitfor 5 havewindow Figures; then
+    pass "the figures window opened"
+    grep -q closed "$work/viewer.log" 2>/dev/null && fail "the program waited for the viewer to close"
+  else
+    fail "no figures window"
+  fi
+  if waitfor 5 grep -q 'AideFensurGril.rtf$' "$work/viewer.log"; then
+    pass "the viewer was handed $(head -n1 "$work/viewer.log")"
+  else
+    fail "the viewer was not handed the rules (log: $(cat "$work/viewer.log" 2>/dev/null))"
+  fi
+  sleep 1
+  havedialog && fail "a box appeared although the viewer opened the rules"
+  shot viewer
+  stop
+fi
+
+if [ $failures -gt 0 ]; then
+  echo "desktop test: $failures failure(s); the program's output:"
+  cat "$work/ludorix.log"
+  exit 1
+fi
+echo "desktop test: passed"
