@@ -16,6 +16,7 @@
 #include "platform/painter_graphics.h"
 #include "platform/screens.h"
 #include "play/factory.h"
+#include "play/game_decl.h"
 #include "play/jeu.h"
 #include "play/work_window.h"
 #include "shell/app.h"
@@ -24,29 +25,22 @@
 namespace {
 
 struct BenchGame {
-    const char* key;
+    std::string key;
     int64_t taille;  // option value of its largest size
     int64_t niveau;  // option value of its hardest level
 };
 
-// A game joins with its row.
-const BenchGame kGames[] = {
-    {"JeuCompTre", 5, 3},
-    {"JeuDecoP", 5, 5},
-    {"JeuDecoS", 5, 5},
-    {"JeuMurP", 4, 3},
-    {"JeuMurS", 5, 3},
-    {"JeuMoy", 4, 5},
-    {"JeuGril", 3, 4},
-    {"JeuHexa", 5, 3},
-    {"JeuRet", 5, 3},
-    {"JeuPrCro", 4, 4},
-    {"JeuPrCub", 5, 4},
-    {"JeuPrLies", 5, 4},
-    {"JeuSmileys", 3, 4},
-    {"JeuInterdit", 3, 5},
-    {"JeuJuniper", 3, 3},
-};
+// The option value of a menu's last item; 3, the value an unset option is raised to, without a menu.
+int64_t largestOption(const Jeux::OptionMenu& m) {
+    return m.exists() ? static_cast<int64_t>(m.items.size()) + 2 : 3;
+}
+
+// Every declared game, at its largest size and hardest level.
+std::vector<BenchGame> benchGames() {
+    std::vector<BenchGame> list;
+    for (const Jeux::GameDecl* d : Jeux::games()) list.push_back({d->key, largestOption(d->size), largestOption(d->level)});
+    return list;
+}
 
 constexpr int kWidth = 1440, kHeight = 900;
 
@@ -184,14 +178,16 @@ void BM_Keystroke(benchmark::State& state, BenchGame g) {
 }
 
 const bool registered = [] {
-    for (const BenchGame& g : kGames) {
-        const std::string key = g.key;
+    for (const BenchGame& g : benchGames()) {
+        const std::string& key = g.key;
         benchmark::RegisterBenchmark(("NewPuzzle/" + key).c_str(), BM_NewPuzzle, g)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Paint1440x900/" + key).c_str(), BM_Paint, g)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("PressRelease/" + key).c_str(), BM_PressRelease, g)
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("Keystroke/JeuMoy", BM_Keystroke, kGames[5])->Unit(benchmark::kMicrosecond);
+    for (const BenchGame& g : benchGames())
+        if (g.key == "JeuMoy")
+            benchmark::RegisterBenchmark("Keystroke/JeuMoy", BM_Keystroke, g)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
