@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/control.h"
 #include "platform/text.h"
 #include "shell/app.h"
 
@@ -225,6 +226,16 @@ void JeuDeco::Valider() {
 
     if (untold != Check::Accept) tell(untoldLetter, untold);
     bravo();
+}
+
+void JeuDeco::TextChange(plat::TextField& f) {
+    if (f.index() >= 0 && f.index() <= 3) takeText(f.index(), f.text());
+}
+
+// A range reminder is held back while the player is still typing ("1" on the way to "10") and
+// given when the field is left, so that no box breaks into a number half typed.
+void JeuDeco::FieldFocusOut(plat::TextField& f) {
+    if (f.index() >= 0 && f.index() <= 3) leaveField(f.index());
 }
 
 }  // namespace Jeux

@@ -1,6 +1,5 @@
 // "Décodage de produits" and "Décodage de sommes" as the home menus and the game window know them.
 #include "games/decoding/jeudeco.h"
-#include "platform/control.h"
 #include "play/game_decl.h"
 
 namespace Jeux {
@@ -50,16 +49,6 @@ const GameDecl& JeuDecoSDecl() {
         return d;
     }();
     return d;
-}
-
-void JeuDeco::TextChange(plat::TextField& f) {
-    if (f.index() >= 0 && f.index() <= 3) takeText(f.index(), f.text());
-}
-
-// A range reminder is held back while the player is still typing ("1" on the way to "10") and
-// given when the field is left, so that no box breaks into a number half typed.
-void JeuDeco::FieldFocusOut(plat::TextField& f) {
-    if (f.index() >= 0 && f.index() <= 3) leaveField(f.index());
 }
 
 }  // namespace Jeux

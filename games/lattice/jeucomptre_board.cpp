@@ -61,4 +61,7 @@ void JeuCompTre::afterReveal(bool onlyTopHidden) {
     repaint();
 }
 
+// One more node revealed; the button goes once only the top node is hidden.
+void JeuCompTre::PushButton1Pressed() { EngendrerDiviseur(); }
+
 }  // namespace Jeux

@@ -23,7 +23,4 @@ const GameDecl& JeuCompTreDecl() {
     return d;
 }
 
-// One more node revealed; the button goes once only the top node is hidden.
-void JeuCompTre::PushButton1Pressed() { EngendrerDiviseur(); }
-
 }  // namespace Jeux

@@ -93,4 +93,17 @@ void JeuGril::Valider() {
     bravo();
 }
 
+// The two answers, and both push buttons.
+void JeuGril::TextChange(plat::TextField& f) { lirereponse(f.index(), f.text()); }
+
+void JeuGril::PushButton1Pressed() {
+    AfficherGrille();
+    App().wnd->refresh();
+}
+
+void JeuGril::PushButton2Pressed() {
+    bichrome = true;
+    App().wnd->refresh();
+}
+
 }  // namespace Jeux

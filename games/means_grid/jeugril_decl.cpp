@@ -1,9 +1,6 @@
 // "Fenêtre sur grille" as the home menus and the game window know it.
 #include "games/means_grid/jeugril.h"
-#include "platform/control.h"
 #include "play/game_decl.h"
-#include "play/work_window.h"
-#include "shell/app.h"
 
 namespace Jeux {
 
@@ -23,19 +20,6 @@ const GameDecl& JeuGrilDecl() {
         return d;
     }();
     return d;
-}
-
-// The two answers, and both push buttons.
-void JeuGril::TextChange(plat::TextField& f) { lirereponse(f.index(), f.text()); }
-
-void JeuGril::PushButton1Pressed() {
-    AfficherGrille();
-    App().wnd->refresh();
-}
-
-void JeuGril::PushButton2Pressed() {
-    bichrome = true;
-    App().wnd->refresh();
 }
 
 }  // namespace Jeux

@@ -115,4 +115,9 @@ void JeuMoy::Valider() {
     bravo();
 }
 
+// Every change of a field is read, and a quotient is rewritten once the field is left.
+void JeuMoy::TextChange(plat::TextField& f) { lirerepo(f.index(), f.text()); }
+
+void JeuMoy::FieldFocusOut(plat::TextField& f) { leaveField(f.index()); }
+
 }  // namespace Jeux

@@ -1,6 +1,5 @@
 // "Moyennes arithmétiques" as the home menus and the game window know it.
 #include "games/means_grid/jeumoy.h"
-#include "platform/control.h"
 #include "play/game_decl.h"
 
 namespace Jeux {
@@ -22,10 +21,5 @@ const GameDecl& JeuMoyDecl() {
     }();
     return d;
 }
-
-// Every change of a field is read, and a quotient is rewritten once the field is left.
-void JeuMoy::TextChange(plat::TextField& f) { lirerepo(f.index(), f.text()); }
-
-void JeuMoy::FieldFocusOut(plat::TextField& f) { leaveField(f.index()); }
 
 }  // namespace Jeux

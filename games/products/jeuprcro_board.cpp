@@ -1,6 +1,8 @@
 // "Produits croisés": the board's layout and drawing, and the factorisation panel of the 3x4 size.
 #include "games/products/jeuprcro.h"
 #include "games/products/products_common.h"
+#include "numbers/naturel.h"
+#include "platform/control.h"
 #include "platform/text.h"
 
 namespace Jeux {
@@ -131,5 +133,10 @@ void JeuPrCro::fillReserve() { G2->GarnirLigne(nombres, 30 * coeff, kBlack, kFon
 
 // Filled within the module bounds, which the dimension routine set for this grid.
 void JeuPrCro::fillGrid() { G1->GarnirGrille(cases, nlig, ncol, 30 * coeff, kBlack, kFont, true, false); }
+
+// The number of a field is factorised on Return.
+void JeuPrCro::KeyDown(plat::TextField& f, const std::string& key) {
+    if (key == "\r") factoriser(f.index(), plat::makeRef<Arith::Naturel>(plat::parseInteger(f.text())));
+}
 
 }  // namespace Jeux

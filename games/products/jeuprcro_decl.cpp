@@ -1,8 +1,5 @@
 // "Produits croisés" as the home menus and the game window know it.
 #include "games/products/jeuprcro.h"
-#include "numbers/naturel.h"
-#include "platform/control.h"
-#include "platform/text.h"
 #include "play/game_decl.h"
 #include "shell/app.h"
 
@@ -24,11 +21,6 @@ const GameDecl& JeuPrCroDecl() {
         return d;
     }();
     return d;
-}
-
-// The number of a field is factorised on Return.
-void JeuPrCro::KeyDown(plat::TextField& f, const std::string& key) {
-    if (key == "\r") factoriser(f.index(), plat::makeRef<Arith::Naturel>(plat::parseInteger(f.text())));
 }
 
 }  // namespace Jeux

@@ -1,9 +1,6 @@
 // "Les triplets de Smiley" as the home menus and the game window know it.
 #include "games/smileys/jeusmileys.h"
-#include "platform/control.h"
 #include "play/game_decl.h"
-#include "play/work_window.h"
-#include "shell/app.h"
 
 namespace Jeux {
 
@@ -24,13 +21,6 @@ const GameDecl& JeuSmileysDecl() {
         return d;
     }();
     return d;
-}
-
-void JeuSmileys::TimerTick() {
-    plat::Ref<plat::ProgressBar> bar = App().wnd->ProgressBar1();
-    bar->setValue(bar->value() + 1);
-    // The bar restarts at 0 with the next turn, so it fills at most once a turn.
-    if (bar->value() == bar->maximum()) passer();
 }
 
 }  // namespace Jeux

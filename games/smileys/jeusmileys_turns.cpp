@@ -126,4 +126,11 @@ bool JeuSmileys::tester() {
     return false;
 }
 
+void JeuSmileys::TimerTick() {
+    plat::Ref<plat::ProgressBar> bar = App().wnd->ProgressBar1();
+    bar->setValue(bar->value() + 1);
+    // The bar restarts at 0 with the next turn, so it fills at most once a turn.
+    if (bar->value() == bar->maximum()) passer();
+}
+
 }  // namespace Jeux

@@ -1,6 +1,5 @@
 // "Murs additifs" and "Murs multiplicatifs" as the home menus and the game window know them.
 #include "games/walls/jeumur.h"
-#include "platform/control.h"
 #include "play/game_decl.h"
 
 namespace Jeux {
@@ -37,10 +36,5 @@ const GameDecl& JeuMurPDecl() {
     }();
     return d;
 }
-
-// A brick holds what its field shows, at every change. Read at key-down, the brick would lag one
-// key behind its field and drop any number above the base bounds, and the next repaint, which
-// writes the bricks back into the fields, would wipe what the player had typed.
-void JeuMur::TextChange(plat::TextField& f) { setBrickText(f.index(), f.text()); }
 
 }  // namespace Jeux

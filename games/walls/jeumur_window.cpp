@@ -61,4 +61,9 @@ void JeuMur::showReadNumbers() {
 
 void JeuMur::requestRepaint() { App().wnd->refresh(); }
 
+// A brick holds what its field shows, at every change. Read at key-down, the brick would lag one
+// key behind its field and drop any number above the base bounds, and the next repaint, which
+// writes the bricks back into the fields, would wipe what the player had typed.
+void JeuMur::TextChange(plat::TextField& f) { setBrickText(f.index(), f.text()); }
+
 }  // namespace Jeux
