@@ -37,20 +37,31 @@ x() { DISPLAY=$disp "$@" 2>/dev/null; }
 # desktop: a fresh display of its own (the server picks a free number and writes it once it is
 # ready) with the window manager, for each case; the previous one is stopped first.
 desktop() {
-  [ -n "${wm:-}" ] && kill "$wm" "$xvfb" 2>/dev/null && wait "$wm" "$xvfb" 2>/dev/null
+  local try
+  for try in 1 2 3; do
+    startdesktop && return 0
+    echo "desktop test: the desktop did not start (try $try)"; sed 's/^/  openbox: /' "$work/openbox.log" 2>/dev/null
+  done
+  exit 2
+}
+wmready() { x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+startdesktop() {
+  local p
+  for p in ${wm:-} ${xvfb:-}; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  wm="" xvfb=""
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!; pids+=($xvfb)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "desktop test: Xvfb did not start"; exit 2; }
+  [ -s "$work/display" ] || return 1
   disp=:$(head -n1 "$work/display")
   desk=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$disp"
         XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/sysdata" XDG_CONFIG_HOME="$work/config"
         XDG_CONFIG_DIRS="$work/sysconfig" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run"
         BROWSER=false MAILCAPS="$work/mailcap")
   # The window manager reads its own themes and settings from the system's folders.
-  env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$disp" openbox >/dev/null 2>&1 & wm=$!; pids+=($wm)
-  for _ in $(seq 50); do x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; sleep 0.1; done
-  x xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "desktop test: openbox did not start"; exit 2; }
+  env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY="$disp" openbox >"$work/openbox.log" 2>&1 & wm=$!; pids+=($wm)
+  for _ in $(seq 150); do wmready && return 0; sleep 0.1; done
+  return 1
 }
 
 year=$(date +%Y)
