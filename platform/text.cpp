@@ -45,12 +45,17 @@ size_t scanNumber(const std::string& s, size_t pos) {
     return i - pos;
 }
 
+// Moves p past the leading blanks; the length of the number that starts there (0: none).
+size_t leadingNumber(const std::string& s, size_t& p) {
+    while (p < s.size() && isBlank(s[p])) ++p;
+    return scanNumber(s, p);
+}
+
 }  // namespace
 
 double parseNumber(const std::string& s) {
     size_t p = 0;
-    while (p < s.size() && isBlank(s[p])) ++p;
-    size_t n = scanNumber(s, p);
+    const size_t n = leadingNumber(s, p);
     if (n == 0) return 0.0;
     std::string num = s.substr(p, n);
     return std::strtod(num.c_str(), nullptr);
@@ -58,8 +63,7 @@ double parseNumber(const std::string& s) {
 
 bool isNumeric(const std::string& s) {
     size_t p = 0;
-    while (p < s.size() && isBlank(s[p])) ++p;
-    size_t n = scanNumber(s, p);
+    const size_t n = leadingNumber(s, p);
     if (n == 0) return false;
     size_t q = p + n;
     while (q < s.size() && isBlank(s[q])) ++q;
@@ -68,8 +72,7 @@ bool isNumeric(const std::string& s) {
 
 bool startsWithNumber(const std::string& s) {
     size_t p = 0;
-    while (p < s.size() && isBlank(s[p])) ++p;
-    return scanNumber(s, p) > 0;
+    return leadingNumber(s, p) > 0;
 }
 
 bool isBlank(const std::string& s) {

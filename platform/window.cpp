@@ -110,13 +110,19 @@ int64_t Window::top() const {
 }
 void Window::setLeft(int64_t x) {
     wantLeft_ = x;
-    placePending_ = true;
-    if (w_ && w_->isVisible() && (exposedOnce_ || !framedLater())) takePlace();
+    askPlace();
 }
 void Window::setTop(int64_t y) {
     wantTop_ = y;
+    askPlace();
+}
+
+// Where frames come later, the place is taken once the window manager has framed the window.
+bool Window::canPlaceNow() const { return exposedOnce_ || !framedLater(); }
+
+void Window::askPlace() {
     placePending_ = true;
-    if (w_ && w_->isVisible() && (exposedOnce_ || !framedLater())) takePlace();
+    if (w_ && w_->isVisible() && canPlaceNow()) takePlace();
 }
 
 // Before the window is first shown: on the screen asked, at the height where the system puts a
@@ -273,7 +279,7 @@ void Window::show() {
     w_->show();
     if (QGuiApplication::platformName() != "offscreen") w_->raise();
     if (QWindow* h = w_->windowHandle()) h->installEventFilter(w_);
-    if (placePending_ && (exposedOnce_ || !framedLater())) takePlace();
+    if (placePending_ && canPlaceNow()) takePlace();
 }
 void Window::hide() {
     if (w_) w_->hide();

@@ -162,6 +162,8 @@ private:
     int64_t menuBarHeight() const;
     void applyFlags();
     Margins frame() const;
+    bool canPlaceNow() const;
+    void askPlace();
     void placeBeforeShown();
     void takePlace();
     void keepOnFreeArea();
