@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "platform/exceptions.h"
+#include "platform/guard.h"
 
 namespace plat {
 
@@ -41,42 +44,65 @@ std::string besideFile(const std::string& name) {
 
 namespace {
 DocumentOpener* openerOverride = nullptr;
+int running = 0;
 
-// How long the desktop's opener has to say that nothing can open the document. It answers that
-// within a fraction of a second; one still running after this has handed the document to a
-// viewer that it runs in its own place, and that viewer shows it.
-constexpr int kOpenerAnswerMs = 1500;
+using Failure = std::shared_ptr<std::function<void()>>;
 
-// Runs the opener on the document: false when it ends in failure, or cannot start, within the
-// time it has to answer. One still running is left to run (it holds the viewer); it is never
-// stopped, not even when the program ends.
-bool runOpener(const QString& opener, const QString& path) {
-    auto* p = new QProcess;  // no parent, so that nothing stops it when the program ends
+// Runs the failure handler from the event loop, once; nothing once the program is ending.
+void tell(const Failure& failed) {
+    QTimer::singleShot(0, qApp, [failed] {
+        std::function<void()> fn = std::exchange(*failed, nullptr);
+        if (fn && !QCoreApplication::closingDown()) guard(fn);
+    });
+}
+
+// Runs the opener on the document and listens for its answer: a failure whenever it ends in one.
+// An opener still running holds the viewer in its own place; it is never stopped, not even when
+// the program ends, so its process object has no parent and is never deleted while it runs.
+void runOpener(const QString& opener, const QString& path, const Failure& failed) {
+    auto* p = new QProcess;
     p->setProgram(opener);
     p->setArguments({path});
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
-    p->start();
-    if (!p->waitForStarted(kOpenerAnswerMs)) {
+    ++running;
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [p, failed, answered](bool opened) {
+        if (std::exchange(*answered, true)) return;
+        --running;
+        if (!opened) tell(failed);
         p->deleteLater();
-        return false;
-    }
-    if (!p->waitForFinished(kOpenerAnswerMs)) return p->state() != QProcess::NotRunning;
-    return p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+    };
+    QObject::connect(p, &QProcess::errorOccurred, p, [answer](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) answer(false);
+    });
+    QObject::connect(p, &QProcess::finished, p, [answer](int code, QProcess::ExitStatus status) {
+        answer(status == QProcess::NormalExit && code == 0);
+    });
+    p->start();
 }
 }  // namespace
 
-bool openDocument(const std::string& path) {
+int openersRunning() { return running; }
+
+void openDocument(const std::string& path, std::function<void()> failed) {
     if (!fileExists(path)) throw RuntimeException("document not found: " + path);
-    if (recorder) return recorder->record(path);
+    auto failure = std::make_shared<std::function<void()>>(std::move(failed));
+    if (recorder) {
+        if (!recorder->record(path)) tell(failure);
+        return;
+    }
     const QString file = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
     // The desktop's own opener says when nothing can open the document; the framework's request
     // reports success as soon as it has started it.
     const QString opener = openerOverride ? QString::fromStdString(openerOverride->program())
                                           : QStandardPaths::findExecutable("xdg-open");
-    if (!opener.isEmpty()) return runOpener(opener, file);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) tell(failure);
+        return;
+    }
+    if (openerOverride) openerOverride->adopt(failure);
+    runOpener(opener, file, failure);
 }
 
 DocumentRecorder::DocumentRecorder() { recorder = this; }
@@ -87,6 +113,10 @@ DocumentRecorder::~DocumentRecorder() {
 DocumentOpener::DocumentOpener(std::string program) : program_(std::move(program)), previous_(openerOverride) {
     openerOverride = this;
 }
-DocumentOpener::~DocumentOpener() { openerOverride = previous_; }
+DocumentOpener::~DocumentOpener() {
+    for (const auto& w : started_)
+        if (auto failed = w.lock()) *failed = nullptr;
+    openerOverride = previous_;
+}
 
 }  // namespace plat

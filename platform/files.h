@@ -1,5 +1,7 @@
 // Files beside the application: the resources folder, and documents opened with the default application.
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,15 @@ std::string resourceFile(const std::string& name);
 std::string besideFile(const std::string& name);
 bool fileExists(const std::string& path);
 
-// Opens the document with the system's default application, brought to the front; false when
-// the system found no way to open it. A missing file raises an error (plat::RuntimeException) instead.
-// It waits for the desktop's opener a moment at most, never for the viewer to close.
-bool openDocument(const std::string& path);
+// Hands the document to the system's default application, brought to the front, and returns at
+// once: nothing here waits for the desktop's opener or for the viewer. When the opener reports,
+// however late, that nothing could open the document (it cannot start, fails or crashes),
+// `failed` runs once on the interface thread, from the event loop and never inside this call.
+// A missing file raises an error (plat::RuntimeException) instead.
+void openDocument(const std::string& path, std::function<void()> failed);
+
+// Openers started by openDocument whose answer has not come yet (tests wait on it).
+int openersRunning();
 
 // While one exists, documents are recorded here instead of being opened.
 class DocumentRecorder {
@@ -44,7 +51,8 @@ private:
 
 // While one exists, documents are handed to this program (one argument: the document's path) in
 // place of the desktop's opener, which it stands for: it ends in failure when nothing opens the
-// document, and ends at once or goes on running when something does.
+// document, and ends at once or goes on running when something does. Once it is gone, the
+// answers of the openers it started are no longer heard.
 class DocumentOpener {
 public:
     explicit DocumentOpener(std::string program);
@@ -52,10 +60,13 @@ public:
     DocumentOpener(const DocumentOpener&) = delete;
     DocumentOpener& operator=(const DocumentOpener&) = delete;
     const std::string& program() const { return program_; }
+    // Called by openDocument: this request's answer is dropped when the stand-in goes.
+    void adopt(std::weak_ptr<std::function<void()>> failed) { started_.push_back(std::move(failed)); }
 
 private:
     std::string program_;
     DocumentOpener* previous_;
+    std::vector<std::weak_ptr<std::function<void()>>> started_;
 };
 
 }  // namespace plat

@@ -51,7 +51,10 @@ public:
     virtual void bravo();
     virtual void cacherboutons();
     virtual void calculerproduits() {}
-    virtual void CloseGame();
+    // The game's clean-up as its window closes: its own part (Closing), after which the application
+    // holds no current game, even when that part fails. No game replaces it, so none can forget
+    // to let go and keep taking the next window's events.
+    virtual void CloseGame() final;
     virtual void engendrergrille() {}
     virtual void ExecuterActionBut(int64_t i) {}
     virtual void Fixedim(int64_t t) {}
@@ -78,6 +81,10 @@ public:
     virtual void PushButton1Pressed() {}
     virtual void PushButton2Pressed() {}
     virtual void TimerTick() {}
+
+protected:
+    // What the game itself must undo when its window closes (fields only it shows, say).
+    virtual void Closing() {}
 };
 
 }  // namespace Jeux

@@ -29,6 +29,11 @@ void Jeu::cacherboutons() {
     for (int64_t i = 0; i <= 2; ++i) App().wnd->RepBut(i)->setVisible(false);
 }
 
-void Jeu::CloseGame() { App().currentjeu = nullptr; }
+void Jeu::CloseGame() {
+    struct Release {
+        ~Release() { App().currentjeu = nullptr; }
+    } release;
+    Closing();
+}
 
 }  // namespace Jeux

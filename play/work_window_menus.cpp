@@ -84,6 +84,13 @@ std::string rulesNotOpened(const std::string& path) {
            "Aucune application de cet ordinateur n'a pu afficher le document :\n" +
            path;
 }
+
+// False once the home window has closed: the program is ending.
+bool anyWindowOpen() {
+    for (const auto& w : plat::Window::openWindows())
+        if (!w->isClosed()) return true;
+    return false;
+}
 }  // namespace
 
 bool WorkWindow::_Afficher_Action() {
@@ -91,7 +98,11 @@ bool WorkWindow::_Afficher_Action() {
     if (!d) throw plat::RuntimeException("no help document for the game key \"" + App().NomJeu + "\"");
     const std::string path = plat::resourceFile(d->help);
     if (path.empty()) throw plat::RuntimeException("help document not found: " + d->help);
-    if (!plat::openDocument(path)) plat::MsgBox(rulesNotOpened(path));
+    // The opener's answer may come long after this command, even after the game window has
+    // closed: the box then stands over whatever window the pupil has gone on to.
+    plat::openDocument(path, [path] {
+        if (anyWindowOpen()) plat::MsgBox(rulesNotOpened(path));
+    });
     // An earlier figures window stays open; only the newest is closed with the game window.
     if (d->figures) App().hw1 = plat::Window::create<HW2::HW2>();
     return true;

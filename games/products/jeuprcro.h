@@ -36,7 +36,6 @@ public:
     double w1 = 0;
 
     void calculerproduits() override;
-    void CloseGame() override;
     void engendrergrille() override;
     void Fixedim(int64_t t) override;
     void layout() override;
@@ -60,6 +59,9 @@ public:
     // "(2^3).(3^2).5"; empty for a number without prime factors.
     static std::string factorText(const plat::Array<int64_t>& fact, const plat::Array<int64_t>& expo);
     int64_t count() const { return nlig * ncol; }
+
+protected:
+    void Closing() override;
 
 private:
     void fillReserve();

@@ -78,11 +78,10 @@ void JeuPrCro::layout() {
 
 // The factorisation fields are the window's: hidden here, they do not show in the next game.
 // The size in force decides, not the game's own copy.
-void JeuPrCro::CloseGame() {
+void JeuPrCro::Closing() {
     app& a = App();
     if (a.Taille == 4)
         for (int64_t i = 0; i <= 6; ++i) a.wnd->EditF(i)->setVisible(false);
-    Jeu::CloseGame();
 }
 
 void JeuPrCro::paint(plat::Graphics& g) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the program on a virtual 1440 x 900 desktop with a window manager that draws frames:
 # every window's frame, title bar included, lies on the screen, and "Afficher" says in a box that
-# no application could open the rules, or hands them to the viewer registered for rich text.
+# no application could open the rules, however long the desktop's opener takes to report it, or
+# hands them to the viewer registered for rich text; the game window's menus open while the
+# opener or the viewer runs.
 #   desktop_test.sh PATH/TO/ludorix [SCREENSHOT_FOLDER]
 # Needs: Xvfb, openbox, xdg-utils, xdotool, x11-utils (xwininfo, xprop); imagemagick for screenshots.
 set -u
@@ -54,7 +56,7 @@ startdesktop() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || return 1
   disp=:$(head -n1 "$work/display")
-  desk=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$disp"
+  desk=(env -i PATH=${deskpath:-/usr/local/bin:/usr/bin:/bin} HOME="$work/home" LANG=C.UTF-8 DISPLAY="$disp"
         XDG_DATA_HOME="$work/data" XDG_DATA_DIRS="$work/sysdata" XDG_CONFIG_HOME="$work/config"
         XDG_CONFIG_DIRS="$work/sysconfig" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run"
         BROWSER=false MAILCAPS="$work/mailcap")
@@ -114,6 +116,7 @@ popups() {
   done
 }
 havepopup() { [ -n "$(popups)" ]; }
+nopopup() { [ -z "$(popups)" ]; }
 # menu WINDOW MENU_INDEX ITEM_INDEX: chooses an item from the keyboard, as a player does: Alt
 # reaches the menubar, arrows the menu and the item. Tried again when the menu did not open.
 menu() {
@@ -148,6 +151,24 @@ openGrid() {
   game=$(window "Fenêtre sur Grille")
 }
 showRules() { menu "$game" 2 0; }
+# "Hexagones" from "Jeux Logiques".
+openHexagons() {
+  menu "$home" 1 0
+  waitfor 5 havewindow "Hexagones" || { fail "no game window after the game choice"; return 1; }
+  game=$(window "Hexagones")
+}
+# menuopens WINDOW WHILE...: the game window's "Jeu" menu opens from the keyboard at once, while
+# the command WHILE still holds (the opener or the viewer still runs); then it is closed again.
+menuopens() {
+  local w=$1 ok=1
+  shift
+  x xdotool windowactivate --sync "$w"; x xdotool windowfocus --sync "$w"
+  x xdotool key alt; x xdotool key Right; x xdotool key Down
+  if waitfor 2 havepopup && "$@"; then ok=0; fi
+  x xdotool key Escape Escape
+  waitfor 2 nopopup
+  return $ok
+}
 
 # 1. No application for rich text: frames, then the box, then the figures window after it.
 echo "== no viewer for rich text"
@@ -158,12 +179,13 @@ if desktop && start; then
     checkframe "game window" "$game"
     shot game
     showRules
-    if waitfor 5 havedialog; then
+    if waitfor 10 havedialog; then
       box=$(dialogs | head -n1)
       pass "a box says the rules could not be opened"
       checkframe "box" "$box"
       shot box
-      havewindow Figures && fail "the figures window opened before the box was closed"
+      # The figures do not wait for the opener's answer.
+      havewindow Figures || fail "the figures window waited for the box"
       x xdotool windowactivate --sync "$box"; x xdotool key --window "$box" Return
       waitfor 3 nodialog || fail "the box did not close with Return"
     else
@@ -173,13 +195,47 @@ if desktop && start; then
       checkframe "figures window" "$(window Figures)"
       shot figures
     else
-      fail "no figures window after the box"
+      fail "no figures window"
     fi
   fi
   stop
 fi
 
-# 2. A viewer registered for rich text: the document goes to it, no box, and the program does
+# 2. An opener that takes seconds to find that nothing can open rich text (a busy computer): the
+#    real one behind a delay. The window takes commands meanwhile, and the box comes in the end.
+echo "== an opener slow to report that nothing can open the rules"
+mkdir -p "$work/slowbin"
+cat >"$work/slowbin/xdg-open" <<OPENER
+#!/bin/sh
+echo searching >"$work/opener.state"
+sleep 3
+/usr/bin/xdg-open "\$@"
+status=\$?
+echo "done \$status" >"$work/opener.state"
+exit \$status
+OPENER
+chmod +x "$work/slowbin/xdg-open"
+searching() { grep -qx searching "$work/opener.state" 2>/dev/null; }
+deskpath=$work/slowbin:/usr/local/bin:/usr/bin:/bin
+if desktop && start && openHexagons; then
+  showRules
+  if waitfor 2 searching && menuopens "$game" searching; then
+    pass "the game window's menu opened while the opener searched"
+  else
+    fail "the game window's menu did not open while the opener searched (opener: $(cat "$work/opener.state" 2>/dev/null))"
+  fi
+  if waitfor 20 havedialog; then
+    pass "a box says the rules could not be opened after the opener's $(cat "$work/opener.state")"
+    shot slowbox
+    searching && fail "the box came before the opener answered"
+  else
+    fail "no box after a slow opener found nothing (opener: $(cat "$work/opener.state" 2>/dev/null))"
+  fi
+  stop
+fi
+deskpath=
+
+# 3. A viewer registered for rich text: the document goes to it, no box, and the program does
 #    not wait for the viewer to close.
 echo "== a viewer registered for rich text"
 cat >"$work/bin/standin-viewer" <<VIEWER
@@ -204,6 +260,7 @@ cat >"$work/config/mimeapps.list" <<LIST
 application/rtf=standin-viewer.desktop
 text/rtf=standin-viewer.desktop
 LIST
+viewing() { [ -s "$work/viewer.log" ] && ! grep -q closed "$work/viewer.log"; }
 if desktop && start && openGrid; then
   showRules
   if waitfor 5 havewindow Figures; then
@@ -211,6 +268,11 @@ if desktop && start && openGrid; then
     grep -q closed "$work/viewer.log" 2>/dev/null && fail "the program waited for the viewer to close"
   else
     fail "no figures window"
+  fi
+  if waitfor 5 viewing && menuopens "$game" viewing; then
+    pass "the game window's menu opened while the viewer held the rules"
+  else
+    fail "the game window's menu did not open while the viewer held the rules"
   fi
   if waitfor 5 grep -q 'AideFensurGril.rtf$' "$work/viewer.log"; then
     pass "the viewer was handed $(head -n1 "$work/viewer.log")"

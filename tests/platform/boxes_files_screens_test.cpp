@@ -1,9 +1,14 @@
 // Scripted modal boxes, the resources folder and documents, faked screens and dates.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <iterator>
+#include <memory>
+#include <vector>
 #include <csignal>
 #include <string>
 #include <sys/types.h>
@@ -63,13 +68,18 @@ TEST(Files, ResourcesLieBesideTheExecutableAndDocumentsAreRecorded) {
     EXPECT_EQ(resourceFile("no_such_document.rtf"), "");
 
     DocumentRecorder opened;
-    EXPECT_TRUE(openDocument(resourceFile(name)));
+    int failures = 0;
+    auto failed = [&failures] { ++failures; };
+    openDocument(resourceFile(name), failed);
     EXPECT_EQ(opened.opened(), (std::vector<std::string>{path}));
-    EXPECT_THROW(openDocument(resourceFile("no_such_document.rtf")), RuntimeException);
+    EXPECT_THROW(openDocument(resourceFile("no_such_document.rtf"), failed), RuntimeException);
     EXPECT_EQ(opened.opened().size(), 1u);
     opened.failOpening();  // no application for the document
-    EXPECT_FALSE(openDocument(path));
+    openDocument(path, failed);
     EXPECT_EQ(opened.opened().size(), 2u);
+    EXPECT_EQ(failures, 0) << "the failure is told from the event loop, not inside the request";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures, 1);
     QFile::remove(QString::fromStdString(path));
 }
 
@@ -125,7 +135,20 @@ struct StandInOpener {
 
 }  // namespace
 
-TEST(Files, TheOpenersAnswerSaysWhetherTheDocumentWasOpenedWithoutWaitingForTheViewer) {
+namespace {
+
+// Runs the event loop until every opener has answered and what it said has been told.
+bool openersHaveAnswered() {
+    const bool answered = QTest::qWaitFor([] { return openersRunning() == 0; }, 30000);
+    QCoreApplication::processEvents();
+    return answered;
+}
+
+bool alive(const std::string& pid) { return !pid.empty() && ::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0; }
+
+}  // namespace
+
+TEST(Files, TheOpenersAnswerIsHeardHoweverLateAndOnlyAFailureIsTold) {
     QTemporaryDir docs;
     const std::string path = docs.filePath("règles du jeu.rtf").toStdString();
     {
@@ -135,26 +158,69 @@ TEST(Files, TheOpenersAnswerSaysWhetherTheDocumentWasOpenedWithoutWaitingForTheV
     }
     struct Case {
         const char* then;
-        bool opened;
+        bool told;  // the failure is told
     };
     const Case cases[] = {
-        {"exit 3", false},        // nothing can open it
-        {"exit 4", false},        // the viewer failed at once
-        {"exit 0", true},         // handed to a viewer that runs on its own
-        {"exec sleep 30", true},  // the viewer runs in the opener's place and stays open
+        {"exit 3", true},                  // nothing can open it
+        {"exit 4", true},                  // the viewer failed at once
+        {"exit 0", false},                 // handed to a viewer that runs on its own
+        {"sleep 2; exit 3", true},         // a slow search that finds nothing
+        {"sleep 3; exit 4", true},         // a viewer that fails late
+        {"sleep 2; exit 0", false},        // a slow search that finds a viewer
+        {"kill -KILL $$", true},           // the opener crashes
+        {"exec sleep 30", false},          // the viewer runs in the opener's place and stays open
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.then);
-        StandInOpener opener;
-        opener.write(c.then);
-        DocumentOpener use(opener.program());
-        EXPECT_EQ(openDocument(path), c.opened);
-        EXPECT_EQ(opener.read("arg"), path);  // one argument, blanks and accents as they are
-        const pid_t pid = static_cast<pid_t>(std::stol(opener.read("pid")));
-        const bool running = ::kill(pid, 0) == 0;
-        EXPECT_EQ(running, std::string(c.then).starts_with("exec"));
-        if (running) ::kill(pid, SIGTERM);
+    // Every opener runs at once: a request never waits for the one before it.
+    std::vector<int> told(std::size(cases), 0);
+    std::vector<std::unique_ptr<StandInOpener>> openers;
+    std::vector<std::unique_ptr<DocumentOpener>> uses;  // each hears its opener's answer while it lives
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        openers.push_back(std::make_unique<StandInOpener>());
+        openers.back()->write(cases[i].then);
+        uses.push_back(std::make_unique<DocumentOpener>(openers.back()->program()));
+        openDocument(path, [&told, i] { ++told[i]; });
     }
-    DocumentOpener missing(docs.filePath("no such opener").toStdString());
-    EXPECT_FALSE(openDocument(path));
+    const std::string& stays = openers.back()->program();
+    EXPECT_EQ(openersRunning(), static_cast<int>(std::size(cases))) << "the request returned before an answer";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openersRunning() == 1; }, 30000)) << "an opener was not heard from";
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].then);
+        EXPECT_EQ(told[i], cases[i].told ? 1 : 0);
+        EXPECT_EQ(openers[i]->read("arg"), path);  // one argument, blanks and accents as they are
+    }
+    // The one whose viewer stays open is left running, and its answer is still listened for.
+    const std::string pid = openers.back()->read("pid");
+    EXPECT_TRUE(alive(pid)) << stays;
+    if (alive(pid)) ::kill(static_cast<pid_t>(std::stol(pid)), SIGTERM);
+    EXPECT_TRUE(openersHaveAnswered());
+    EXPECT_EQ(told.back(), 1) << "an opener killed while it held the viewer ended in failure";
+    while (!uses.empty()) uses.pop_back();  // the newest stand-in goes first
+}
+
+TEST(Files, AnOpenerThatCannotStartIsAFailureAndAForgottenAnswerIsNotTold) {
+    QTemporaryDir docs;
+    const std::string path = docs.filePath("doc.rtf").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 x}");
+    }
+    int told = 0;
+    {
+        DocumentOpener missing(docs.filePath("no such opener").toStdString());
+        openDocument(path, [&told] { ++told; });
+        EXPECT_TRUE(openersHaveAnswered());
+    }
+    EXPECT_EQ(told, 1);
+
+    // A stand-in that goes before its opener answers takes the answer with it.
+    StandInOpener late;
+    late.write("sleep 1; exit 3");
+    {
+        DocumentOpener use(late.program());
+        openDocument(path, [&told] { ++told; });
+    }
+    EXPECT_TRUE(openersHaveAnswered());
+    EXPECT_EQ(told, 1);
 }

@@ -126,3 +126,15 @@ TEST(PointInSquare, AllFourBoundsIncluded) {
         EXPECT_EQ(g.PointInSquare(c.x, c.y, 10, 20, 44), c.inside) << c.x << "," << c.y;
     }
 }
+
+TEST_F(JeuOpsTest, AGameWhoseOwnClosingFailsIsNoLongerCurrent) {
+    struct FailsClosing : StandIn {
+        void Closing() override { plat::Ref<Jeux::Jeu>()->Reset(); }
+    };
+    auto w = open("JeuMurS");
+    auto g = plat::makeRef<FailsClosing>();
+    App().currentjeu = g;
+    EXPECT_THROW(g->CloseGame(), plat::NilObjectException);
+    EXPECT_TRUE(App().currentjeu.isNil());
+    w->close();
+}

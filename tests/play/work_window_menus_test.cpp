@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
 #include <QWidget>
 #include <algorithm>
 
@@ -59,6 +63,11 @@ const KeyCase kKeys[] = {
 
 plat::Ref<plat::MenuItem> item(const std::string& name) { return WorkBar::WorkBar()->child(name); }
 
+std::string rulesNotOpened(const std::string& path) {
+    return "Les règles du jeu n'ont pas pu être ouvertes.\n"
+           "Aucune application de cet ordinateur n'a pu afficher le document :\n" + path;
+}
+
 std::vector<plat::Ref<plat::Window>> openFigures() {
     std::vector<plat::Ref<plat::Window>> out;
     for (const auto& w : plat::Window::openWindows())
@@ -104,20 +113,104 @@ TEST_F(MenusTest, RulesThatCannotBeOpenedAreToldAndTheProgramGoesOn) {
         ASSERT_EQ(docs.opened().size(), 1u);
         const std::string path = docs.opened()[0];
         EXPECT_TRUE(path.starts_with(plat::resourcesFolder())) << path;
+        // The grid game's figures open at once, beside the rules; the box follows the answer.
+        EXPECT_EQ(App().hw1.isNil(), std::string(key) != "JeuGril");
+        EXPECT_EQ(boxes.count(), 0u);
+        QCoreApplication::processEvents();
         ASSERT_EQ(boxes.count(), 1u);
-        EXPECT_EQ(boxes.boxes()[0].text,
-                  "Les règles du jeu n'ont pas pu être ouvertes.\n"
-                  "Aucune application de cet ordinateur n'a pu afficher le document :\n" + path);
+        EXPECT_EQ(boxes.boxes()[0].text, rulesNotOpened(path));
         EXPECT_FALSE(boxes.boxes()[0].dialog);
         EXPECT_EQ(plat::unhandledCount(), errors);
-        // The grid game's figures still open beside the rules; the window plays on.
-        EXPECT_EQ(App().hw1.isNil(), std::string(key) != "JeuGril");
         EXPECT_TRUE(w->isOpen());
         auto g = standIn();
         EXPECT_TRUE(w->chooseMenuItem(item("JeuValider")));
         EXPECT_EQ(std::count(g->calls.begin(), g->calls.end(), "Valider"), 1);
         w->close();
     }
+}
+
+namespace {
+
+// Stands in for the desktop's opener: searches until the test says it has found nothing, then
+// fails. Nothing in it depends on time.
+struct GatedOpener {
+    QTemporaryDir dir;
+    std::unique_ptr<plat::DocumentOpener> use;
+    GatedOpener() {
+        QFile f(dir.filePath("opener"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/sh\nwhile [ ! -e '" + dir.filePath("found nothing").toStdString() +
+                 "' ]; do sleep 0.02; done\nexit 3\n").c_str());
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        use = std::make_unique<plat::DocumentOpener>(dir.filePath("opener").toStdString());
+    }
+    void foundNothing() {
+        QFile f(dir.filePath("found nothing"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    static bool answered() { return QTest::qWaitFor([] { return plat::openersRunning() == 0; }, 30000); }
+};
+
+}  // namespace
+
+TEST_F(MenusTest, TheWindowGoesOnWhileTheOpenerSearchesAndALateFailureIsTold) {
+    for (const char* key : {"JeuHexa", "JeuGril"}) {
+        SCOPED_TRACE(key);
+        plat::BoxScript boxes;
+        GatedOpener opener;
+        auto w = open(key);
+        auto g = standIn();
+        w->prepareMenus();
+        plattest::qtAction(*w, "Règles du Jeu", "Afficher")->trigger();
+        EXPECT_EQ(App().hw1.isNil(), std::string(key) != "JeuGril");
+        EXPECT_EQ(plat::openersRunning(), 1);
+        // A command chosen while the opener searches is carried out at once.
+        plattest::qtAction(*w, "Jeu", "Valider")->trigger();
+        EXPECT_EQ(std::count(g->calls.begin(), g->calls.end(), "Valider"), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(plat::openersRunning(), 1) << "the opener ended before it was let";
+        EXPECT_EQ(boxes.count(), 0u);
+
+        opener.foundNothing();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.count() > 0; }, 30000)) << "the failure was not told";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, rulesNotOpened(plat::resourceFile(Jeux::game(key)->help)));
+        EXPECT_TRUE(w->isOpen());
+        w->close();
+    }
+}
+
+TEST_F(MenusTest, AFailureAfterTheGameWindowClosedIsToldOverTheHomeWindowAndNotOnceTheProgramEnds) {
+    plat::BoxScript boxes;
+    {
+        GatedOpener opener;
+        auto w = open("JeuHexa");
+        w->chooseMenuItem(item("Afficher"));
+        w->chooseMenuItem(item("CloseGame"));  // brings the home window back
+        ASSERT_TRUE(w->isClosed());
+        const int errors = plat::unhandledCount();
+        opener.foundNothing();
+        ASSERT_TRUE(GatedOpener::answered());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.boxes()[0].text, rulesNotOpened(plat::resourceFile("AideHexas.rtf")));
+        EXPECT_EQ(plat::unhandledCount(), errors);
+    }
+    {
+        GatedOpener opener;
+        auto w = open("JeuHexa");
+        w->chooseMenuItem(item("Afficher"));
+        closeEverything();  // the home window goes too: the program is ending
+        const int errors = plat::unhandledCount();
+        opener.foundNothing();
+        ASSERT_TRUE(GatedOpener::answered());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(plat::unhandledCount(), errors);
+    }
+    shelltest::clearSharedMenus();
 }
 
 TEST_F(MenusTest, OpeningMaximisesToTheWorkingSizeWithoutAGame) {

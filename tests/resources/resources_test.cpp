@@ -8,19 +8,13 @@
 #include <string>
 
 #include "platform/picture.h"
+#include "play/game_decl.h"
 
 namespace {
 
 std::string resourcesDir() {
     return (QCoreApplication::applicationDirPath() + "/Resources/").toStdString();
 }
-
-const char* const kHelpDocuments[] = {
-    "AideHexas.rtf",   "AideJeuRet.rtf",     "AideDecoP.rtf",       "AideDecoS.rtf",
-    "AidePrCro.rtf",   "AidePrCub.rtf",      "AidePrLies.rtf",      "AideCompTre.rtf",
-    "AideMurS.rtf",    "AideMurP.rtf",       "AideJeuMoy.rtf",      "AideFensurGril.rtf",
-    "AideJeuInterdit.rtf", "AideJeuJuniper.rtf", "AideJeuSmileys.rtf",
-};
 
 // Why a text is not a well-formed rich-text document, or empty when it is: one outer
 // group opened by {\rtf1, braces balanced (escaped ones aside), plain ASCII, and every
@@ -57,8 +51,11 @@ std::string richTextFault(const QByteArray& bytes) {
 }  // namespace
 
 TEST(HelpDocuments, EveryGameHasAWellFormedDocumentBesideTheProgram) {
-    for (const char* name : kHelpDocuments) {
-        SCOPED_TRACE(name);
+    ASSERT_FALSE(Jeux::games().empty());
+    for (const Jeux::GameDecl* game : Jeux::games()) {
+        const std::string& name = game->help;
+        SCOPED_TRACE(game->key + ": " + name);
+        EXPECT_TRUE(name.starts_with("Aide") && name.ends_with(".rtf")) << "named like the others";
         QFile file(QString::fromStdString(resourcesDir() + name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing from " << resourcesDir();
         const QByteArray bytes = file.readAll();
