@@ -1,4 +1,5 @@
-// Speed of each game in its largest size and hardest level: a new puzzle, one paint, one press and release, a keystroke.
+// Speed of each game in its largest size and hardest level: a new puzzle, one paint, one press and release, a keystroke;
+// and how soon the game window paints again after "Afficher".
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -7,7 +8,13 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <QPainter>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +67,9 @@ void ensureQt() {
 // game with its menus, options at their largest, a first puzzle on the board.
 class Session {
 public:
-    explicit Session(const BenchGame& g) : screens_({{0, 0, kWidth, kHeight}}) {
+    // Documents are recorded unless `openDocuments`: then they go to the opener in force.
+    explicit Session(const BenchGame& g, bool openDocuments = false) : screens_({{0, 0, kWidth, kHeight}}) {
+        if (!openDocuments) documents_.emplace();
         ensureQt();
         plat::Window::closeAll();
         resetAppForTests();
@@ -86,7 +95,7 @@ public:
 private:
     plat::FakeScreens screens_;
     plat::BoxScript boxes_;
-    plat::DocumentRecorder documents_;
+    std::optional<plat::DocumentRecorder> documents_;
 };
 
 void recordPeakMemory(benchmark::State& state) {
@@ -177,7 +186,44 @@ void BM_Keystroke(benchmark::State& state, BenchGame g) {
     recordPeakMemory(state);
 }
 
+// From "Afficher" to the game window's next paint, when the desktop's opener hands the rules to a
+// viewer that runs in its place and stays open (the opener does not end while it is read).
+void BM_AfficherThenPaint(benchmark::State& state) {
+    ensureQt();
+    QTemporaryDir dir;
+    const QString opener = dir.filePath("opener");
+    {
+        QFile f(opener);
+        f.open(QIODevice::WriteOnly);
+        f.write(("#!/bin/sh\necho $$ >> '" + dir.filePath("pids").toStdString() + "'\nexec sleep 60\n").c_str());
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    {
+        Session s({"JeuHexa", 5, 3}, true);
+        plat::DocumentOpener viewer(opener.toStdString());
+        auto afficher = s.window().menuBar()->child("Afficher");
+        for (auto _ : state) {
+            s.window().chooseMenuItem(afficher);
+            s.window().refresh();
+        }
+    }
+    // The viewers are stopped once every one has started (the request no longer waits for that).
+    QList<QByteArray> pids;
+    for (int tries = 0; tries < 500 && pids.size() < static_cast<qsizetype>(state.iterations()); ++tries) {
+        QThread::msleep(10);
+        QFile f(dir.filePath("pids"));
+        if (f.open(QIODevice::ReadOnly)) pids = f.readAll().trimmed().split('\n');
+    }
+    for (const QByteArray& pid : pids)
+        if (!pid.trimmed().isEmpty()) ::kill(pid.trimmed().toInt(), SIGTERM);
+}
+
 const bool registered = [] {
+    benchmark::RegisterBenchmark("AfficherThenPaint/JeuHexa", BM_AfficherThenPaint)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10);
     for (const BenchGame& g : benchGames()) {
         const std::string& key = g.key;
         benchmark::RegisterBenchmark(("NewPuzzle/" + key).c_str(), BM_NewPuzzle, g)->Unit(benchmark::kMicrosecond);
