@@ -144,18 +144,21 @@ bool openersHaveAnswered() {
     return answered;
 }
 
+// A small document in the folder; its path, or empty when it could not be written.
+std::string document(const QTemporaryDir& dir, const char* name) {
+    QFile f(dir.filePath(QString::fromUtf8(name)));
+    if (!f.open(QIODevice::WriteOnly) || f.write("{\\rtf1 x}") < 0) return {};
+    return f.fileName().toStdString();
+}
+
 bool alive(const std::string& pid) { return !pid.empty() && ::kill(static_cast<pid_t>(std::stol(pid)), 0) == 0; }
 
 }  // namespace
 
 TEST(Files, TheOpenersAnswerIsHeardHoweverLateAndOnlyAFailureIsTold) {
     QTemporaryDir docs;
-    const std::string path = docs.filePath("règles du jeu.rtf").toStdString();
-    {
-        QFile f(QString::fromStdString(path));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{\\rtf1 x}");
-    }
+    const std::string path = document(docs, "règles du jeu.rtf");
+    ASSERT_FALSE(path.empty());
     struct Case {
         const char* then;
         bool told;  // the failure is told
@@ -200,12 +203,8 @@ TEST(Files, TheOpenersAnswerIsHeardHoweverLateAndOnlyAFailureIsTold) {
 
 TEST(Files, AnOpenerThatCannotStartIsAFailureAndAForgottenAnswerIsNotTold) {
     QTemporaryDir docs;
-    const std::string path = docs.filePath("doc.rtf").toStdString();
-    {
-        QFile f(QString::fromStdString(path));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{\\rtf1 x}");
-    }
+    const std::string path = document(docs, "doc.rtf");
+    ASSERT_FALSE(path.empty());
     int told = 0;
     {
         DocumentOpener missing(docs.filePath("no such opener").toStdString());
