@@ -21,6 +21,7 @@
 #include "shell/app.h"
 #include "shell/menubars.h"
 #include "shell/menus.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace meanstest {
 
@@ -56,13 +57,7 @@ protected:
     // Closing the game window may open the home window; the shared menus go back to none.
     static void closeEverything() {
         for (int round = 0; round < 4 && !plat::Window::openWindows().empty(); ++round) plat::Window::closeAll();
-        auto bar = WorkBar::WorkBar();
-        for (int64_t i = bar->count() - 1; i >= 0; --i) {
-            const std::string& n = bar->item(i)->name();
-            if (n != "Jeu" && n != "HelpMenu") bar->remove(i);
-        }
-        Menus::TailleMenu = Menus::tai1 = Menus::tai2 = Menus::Tai3 = nullptr;
-        Menus::NivMenu = Menus::Niv1 = Menus::Niv2 = Menus::Niv3 = nullptr;
+        shelltest::clearSharedMenus();
     }
 
     // Which items of a size or level menu carry the check mark.
