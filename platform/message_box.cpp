@@ -2,9 +2,16 @@
 #include "platform/message_box.h"
 
 #include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/screens.h"
 
 namespace plat {
 
@@ -16,7 +23,47 @@ std::vector<BoxScript*>& scripts() {
 // Without a display nobody could answer: take the default at once.
 bool headless() { return QGuiApplication::platformName() == "offscreen"; }
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// What the window manager draws around the program's windows, as it framed one already shown.
+QMargins framesSoFar() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowHandle() && !w->windowHandle()->frameMargins().isNull())
+            return w->windowHandle()->frameMargins();
+    return QMargins();
+}
+
+// A box that stands on the screen in use (boxPlace).
+class Box : public QMessageBox {
+public:
+    Box(Icon icon, const QString& title, const QString& text) : QMessageBox(icon, title, text) {
+        if (QScreen* s = qtScreen(screenInUse())) setScreen(s);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (e->spontaneous()) return;
+        const QMargins m = framesSoFar();
+        const QRect outer = geometry().marginsAdded(m);
+        const Area to = boxPlace(Area{outer.x(), outer.y(), outer.width(), outer.height()});
+        if (to.left != outer.x() || to.top != outer.y())
+            move(static_cast<int>(to.left) + m.left(), static_cast<int>(to.top) + m.top());
+    }
+};
 }  // namespace
+
+Area boxPlace(Area outer) {
+    const int64_t i = screenInUse();
+    if (i < 0 || i >= screenCount()) return outer;
+    const Area free = screen(i).available;
+    const bool whole = outer.left >= free.left && outer.top >= free.top &&
+                       outer.left + outer.width <= free.left + free.width &&
+                       outer.top + outer.height <= free.top + free.height;
+    if (whole) return outer;
+    outer.left = std::max(free.left, free.left + (free.width - outer.width) / 2);
+    outer.top = std::max(free.top, free.top + (free.height - outer.height) / 2);
+    return outer;
+}
 
 BoxScript::BoxScript() { scripts().push_back(this); }
 
@@ -44,7 +91,7 @@ void MsgBox(const std::string& text) {
         std::fprintf(stderr, "[message box] %s\n", text.c_str());
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), q(text));
+    Box box(QMessageBox::NoIcon, QString(), q(text));
     box.addButton("OK", QMessageBox::AcceptRole);
     box.exec();
 }
@@ -70,7 +117,7 @@ DialogButton MessageDialog::ShowModal() const {
         std::fprintf(stderr, "[message dialog] %s\n", Message.c_str());
         return DialogButton::Action;
     }
-    QMessageBox box(CautionIcon ? QMessageBox::Warning : QMessageBox::NoIcon, q(Title), q(Message));
+    Box box(CautionIcon ? QMessageBox::Warning : QMessageBox::NoIcon, q(Title), q(Message));
     box.setInformativeText(q(Explanation));
     QPushButton* action = box.addButton(q(ActionCaption), QMessageBox::AcceptRole);
     QPushButton* alternate = AlternateVisible ? box.addButton(q(AlternateCaption), QMessageBox::ActionRole) : nullptr;

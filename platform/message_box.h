@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screens.h"
+
 namespace plat {
 
 // One text (possibly of several lines) and an "OK" button; returns when it is closed.
@@ -22,6 +24,11 @@ public:
     // The button pressed; None when the box was closed otherwise.
     DialogButton ShowModal() const;
 };
+
+// Where a box whose frame is `outer` goes: where the system put it when it lies whole on the free
+// area of the screen in use, else in the middle of that area (its top left corner on it when the
+// box is larger). Before a screen is chosen, the system's place stands.
+Area boxPlace(Area outer);
 
 // What a scripted box saw.
 struct BoxRecord {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <chrono>
 
 #include "platform/array.h"
@@ -13,6 +14,7 @@ namespace plat {
 namespace {
 FakeScreens* fakeScreens = nullptr;
 FakeDate* fakeDate = nullptr;
+int64_t inUse = -1;
 
 // The primary screen first, then the others in the platform's order.
 std::vector<QScreen*> ordered() {
@@ -41,6 +43,34 @@ Screen screen(int64_t i) {
     const QScreen* s = ordered()[static_cast<size_t>(i)];
     const QRect g = s->geometry(), a = s->availableGeometry();
     return Screen{g.x(), g.y(), g.width(), g.height(), Area{a.x(), a.y(), a.width(), a.height()}};
+}
+
+void useScreen(int64_t i) { inUse = i; }
+int64_t screenInUse() { return inUse; }
+
+int64_t screenFor(const Area& outer) {
+    const int64_t n = screenCount();
+    if (n == 0) return -1;
+    if (inUse >= 0 && inUse < n) return inUse;
+    const int64_t midX = outer.left + outer.width / 2, midY = outer.top + outer.height / 2;
+    int64_t best = 0, bestOverlap = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        const Screen s = screen(i);
+        if (midX >= s.left && midX < s.left + s.width && midY >= s.top && midY < s.top + s.height) return i;
+        const int64_t w = std::min(outer.left + outer.width, s.left + s.width) - std::max(outer.left, s.left);
+        const int64_t h = std::min(outer.top + outer.height, s.top + s.height) - std::max(outer.top, s.top);
+        if (w > 0 && h > 0 && w * h > bestOverlap) {
+            best = i;
+            bestOverlap = w * h;
+        }
+    }
+    return best;
+}
+
+QScreen* qtScreen(int64_t i) {
+    if (fakeScreens || i < 0) return nullptr;
+    const std::vector<QScreen*> all = ordered();
+    return i < static_cast<int64_t>(all.size()) ? all[static_cast<size_t>(i)] : nullptr;
 }
 
 int64_t ticks() {

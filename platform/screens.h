@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class QScreen;
+
 namespace plat {
 
 struct Area {
@@ -25,6 +27,17 @@ int64_t screenCount();
 // Full geometry (left, top, width, height) and the free area; a screen that does not exist
 // raises the index error.
 Screen screen(int64_t i);
+
+// The screen that the program's windows and boxes stand on, chosen at start-up. Until one is
+// chosen (-1), a window keeps to the screen that holds its middle and a box goes where the
+// system puts it.
+void useScreen(int64_t i);
+int64_t screenInUse();
+// The screen a window whose frame is `outer` is meant for: the one in use; else the one holding
+// the frame's middle, else the one it overlaps most, else screen 0. -1 when there is no screen.
+int64_t screenFor(const Area& outer);
+// The layer: Qt's screen of that number; null for faked screens or a number with no screen.
+QScreen* qtScreen(int64_t i);
 
 // Tests: while one exists, these are the screens.
 class FakeScreens {

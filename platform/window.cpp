@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -40,6 +41,8 @@ Window::~Window() {
 
 void Window::build() {
     w_ = new WindowWidget(this);
+    // Made on the screen in use, so that the framework and the window manager put it there.
+    if (QScreen* s = qtScreen(screenInUse())) w_->setScreen(s);
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -67,19 +70,12 @@ QMargins frameOf(const QWidget& w) {
     return h ? h->frameMargins() : QMargins();
 }
 
-// The free area of the screen that holds p, else of screen 0; nothing when there is no screen.
-std::optional<QRect> freeAreaAt(QPoint p) {
-    const int64_t n = screenCount();
-    if (n == 0) return std::nullopt;
-    Screen chosen = screen(0);
-    for (int64_t i = 0; i < n; ++i) {
-        const Screen s = screen(i);
-        if (p.x() >= s.left && p.x() < s.left + s.width && p.y() >= s.top && p.y() < s.top + s.height) {
-            chosen = s;
-            break;
-        }
-    }
-    const Area& a = chosen.available;
+// The free area of the screen the window is meant for (screenFor), never that of a neighbour that
+// one border pixel touches. Nothing without a screen.
+std::optional<QRect> freeAreaFor(const QRect& outer) {
+    const int64_t i = screenFor(Area{outer.x(), outer.y(), outer.width(), outer.height()});
+    if (i < 0) return std::nullopt;
+    const Area a = screen(i).available;
     return QRect(clampInt(a.left), clampInt(a.top), clampInt(a.width), clampInt(a.height));
 }
 
@@ -132,7 +128,8 @@ void Window::placeBeforeShown() {
     const int x = wantLeft_ ? clampInt(*wantLeft_) : client.x();
     int y = wantTop_ ? clampInt(*wantTop_) : client.y();
     if (!wantTop_)
-        if (const auto free = freeAreaAt(QPoint(x, y))) y = free->y() + std::max(0, (free->height() - client.height()) / 2);
+        if (const auto free = freeAreaFor(QRect(QPoint(x, y), client.size())))
+            y = free->y() + std::max(0, (free->height() - client.height()) / 2);
     w_->setGeometry(QRect(QPoint(x, y), client.size()));
 }
 
@@ -152,7 +149,7 @@ void Window::moveFrame(std::optional<int64_t> left, std::optional<int64_t> top) 
     QRect outer = client.marginsAdded(m);
     if (left) outer.moveLeft(clampInt(*left));
     if (top) outer.moveTop(clampInt(*top));
-    if (const auto free = freeAreaAt(outer.topLeft())) outer = inside(outer, *free);
+    if (const auto free = freeAreaFor(outer)) outer = inside(outer, *free);
     const QPoint to = outer.topLeft() + QPoint(m.left(), m.top());
     if (to != client.topLeft()) w_->setGeometry(QRect(to, client.size()));
 }

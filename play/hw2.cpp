@@ -2,6 +2,7 @@
 #include "play/hw2.h"
 
 #include "platform/files.h"
+#include "platform/screens.h"
 #include "shell/app.h"
 
 namespace HW2 {
@@ -65,7 +66,8 @@ void HW2::Canvas1_Open(plat::Canvas& c) {
 void HW2::Event_Open() {
     const app& a = App();
     setWidth(a.wwidth / 2);
-    setLeft(0);
+    // The left edge of the screen in use: screen 0's would be on the other screen.
+    setLeft(plat::screen(a.ecran == 0 ? 0 : 1).left);
     setHeight(a.hheight);
     setTitle("Figures");
     Pic1 = besidePicture("Gri1.png");

@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer, and in the optimised build that players run (scripts/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Only the desktop test needs these: a window manager, the desktop's opener and the X11 tools.
-bash scripts/setup.sh openbox xdg-utils x11-utils
+# Only the desktop test needs these: a window manager, the desktop's opener and the X11 tools
+# (xrandr splits its screen into two monitors).
+bash scripts/setup.sh openbox xdg-utils x11-utils x11-xserver-utils
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=0

@@ -1,6 +1,8 @@
 // The application object's storage, version data, prime cache and exchange.
 #include "shell/app.h"
 
+#include "platform/screens.h"
+
 #include <memory>
 
 namespace {
@@ -35,7 +37,10 @@ app& App() {
     return *a;
 }
 
-void resetAppForTests() { appSlot() = created(); }
+void resetAppForTests() {
+    appSlot() = created();
+    plat::useScreen(-1);
+}
 
 int64_t app::nextpremier(int64_t n) {
     if (premiers.empty()) premiers.append(2);

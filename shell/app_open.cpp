@@ -37,6 +37,8 @@ void app::Event_Open() {
     workOn(s0);
     Taille = -1;
 
+    plat::useScreen(0);
+
     int64_t n = plat::screenCount();
     if (n < 2) return;
     plat::Screen s1 = plat::screen(1);
@@ -50,6 +52,7 @@ void app::Event_Open() {
         case plat::DialogButton::Action:
             workOn(s1);
             ecran = 1;
+            plat::useScreen(1);
             break;
         case plat::DialogButton::Alternate:
             workOn(s0);

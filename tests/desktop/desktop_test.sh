@@ -3,13 +3,15 @@
 # every window's frame, title bar included, lies on the screen, and "Afficher" says in a box that
 # no application could open the rules, however long the desktop's opener takes to report it, or
 # hands them to the viewer registered for rich text; the game window's menus open while the
-# opener or the viewer runs.
+# opener or the viewer runs. Then on a laptop and a projector side by side: every window and box
+# lies on the screen chosen at start-up.
 #   desktop_test.sh PATH/TO/ludorix [SCREENSHOT_FOLDER]
-# Needs: Xvfb, openbox, xdg-utils, xdotool, x11-utils (xwininfo, xprop); imagemagick for screenshots.
+# Needs: Xvfb, openbox, xdg-utils, xdotool, x11-utils (xwininfo, xprop), x11-xserver-utils (xrandr);
+# imagemagick for screenshots.
 set -u
 exe=$(realpath "${1:?usage: desktop_test.sh PATH/TO/ludorix [SCREENSHOT_FOLDER]}")
 shots=${2:-}
-for t in Xvfb openbox xdg-open xdotool xwininfo xprop; do
+for t in Xvfb openbox xdg-open xdotool xwininfo xprop xrandr; do
   command -v "$t" >/dev/null || { echo "desktop test: $t is missing"; exit 2; }
 done
 
@@ -52,7 +54,7 @@ startdesktop() {
   for p in ${wm:-} ${xvfb:-}; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
   wm="" xvfb=""
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!; pids+=($xvfb)
+  Xvfb -displayfd 3 -screen 0 "${screensize:-1440x900}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!; pids+=($xvfb)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || return 1
   disp=:$(head -n1 "$work/display")
@@ -136,11 +138,17 @@ menu() {
   fail "menu $2 of window $1 did not open"
   return 1
 }
+# start [KEYS...]: starts the program; with two screens it asks which to use, and the keys answer.
 start() {
   "${desk[@]}" "$exe" >"$work/ludorix.log" 2>&1 & app=$!; pids+=($app)
+  if [ $# -gt 0 ]; then
+    waitfor 10 havedialog || { fail "no question which screen to use"; return 1; }
+    x xdotool windowactivate --sync "$(dialogs | head -n1)"; sleep 0.3
+    x xdotool key "$@"
+  fi
   waitfor 10 havewindow "Ludorix$year" || { fail "no home window titled Ludorix$year"; return 1; }
   home=$(window "Ludorix$year")
-  waitfor 3 onscreen "$home"
+  [ $# -gt 0 ] || waitfor 3 onscreen "$home"
   sleep 1  # the window manager has placed it, and its menubar takes keys
 }
 stop() { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; }
@@ -284,6 +292,59 @@ if desktop && start && openGrid; then
   shot viewer
   stop
 fi
+
+# 4. A laptop (the main screen, 1440 x 900) and a projector (1280 x 1024) side by side on one
+#    desktop, the laptop on either side: the home window, the game window, the box of "Afficher"
+#    and the figures window lie on the screen chosen at start-up, never on the neighbour.
+# monitors SIDE: a fresh desktop split into the two, the laptop on the left or the right.
+monitors() {
+  screensize=2720x1024 desktop
+  if [ "$1" = left ]; then laptop=(0 0 1440 900) projector=(1440 0 1280 1024)
+  else laptop=(1280 0 1440 900) projector=(0 0 1280 1024); fi
+  # A leading * makes the laptop the main screen.
+  x xrandr --setmonitor '*LAPTOP' "1440/300x900/200+${laptop[0]}+0" screen >/dev/null &&
+    x xrandr --setmonitor PROJECTOR "1280/300x1024/250+${projector[0]}+0" none >/dev/null ||
+    { fail "xrandr could not split the screen"; return 1; }
+}
+# onmonitor WINDOW L T W H: on that monitor but for a one-pixel border past its edges.
+onmonitor() {
+  local L T W H
+  read -r L T W H <<<"$(frame "$1")"
+  [ "$L" -ge $(($2 - 1)) ] && [ "$T" -ge $(($3 - 1)) ] && [ $((L + W)) -le $(($2 + $4 + 1)) ] && [ $((T + H)) -le $(($3 + $5 + 1)) ]
+}
+checkmon() { # NAME WINDOW
+  if waitfor 3 onmonitor "$2" "${chosen[@]}"; then pass "$1 frame on the $which: $(frame "$2")"
+  else fail "$1 frame not on the $which (${chosen[*]}): $(frame "$2") (left top width height)"; fi
+}
+# No application for rich text again: the box of "Afficher" is one of the windows checked.
+[ -s "$work/viewer.pid" ] && kill $(cat "$work/viewer.pid") 2>/dev/null
+rm -f "$work/config/mimeapps.list" "$work/data/applications/standin-viewer.desktop" "$work/viewer.pid"
+for side in left right; do
+  for answer in 1 0; do
+    echo "== a laptop on the $side and a projector; screen $answer chosen"
+    monitors "$side" || continue
+    # Screen 0 is the main one, the laptop; the question's default button is "1".
+    if [ $answer = 1 ]; then chosen=("${projector[@]}") which=projector keys=(Return)
+    else chosen=("${laptop[@]}") which=laptop keys=(Right space); fi
+    if start "${keys[@]}"; then
+      checkmon "home window" "$home"
+      if openGrid; then
+        checkmon "game window" "$game"
+        showRules
+        if waitfor 10 havedialog; then
+          checkmon "box" "$(dialogs | head -n1)"
+          shot "monitors-$side-$answer"
+        else
+          fail "no box after Afficher with no application for rich text"
+        fi
+        if waitfor 5 havewindow Figures; then checkmon "figures window" "$(window Figures)"
+        else fail "no figures window"; fi
+      fi
+      stop
+    fi
+  done
+done
+screensize=
 
 if [ $failures -gt 0 ]; then
   echo "desktop test: $failures failure(s); the program's output:"

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/screens.h"
+#include "tests/platform/two_monitors.h"
 
 using namespace plat;
 
@@ -99,6 +100,51 @@ TEST(Screens, FakedScreensAreNumberedFromTheMainOne) {
     // The real (offscreen) platform has its main screen at 0.
     ASSERT_GE(screenCount(), 1);
     EXPECT_GT(screen(0).width, 0);
+}
+
+TEST(Screens, ABoxLiesWholeOnTheScreenInUse) {
+    // A 440 x 120 box (frame included) where the system put it, and where it must stand.
+    struct Case {
+        const char* where;
+        int64_t left, top;
+        bool kept;  // else in the middle of the chosen screen's free area
+    };
+    for (const auto& desk : twomonitors::desks()) {
+        FakeScreens screens(desk.screens);
+        for (int64_t chosen : {0, 1}) {
+            twomonitors::UsingScreen using_(chosen);
+            const Screen in = screen(chosen), other = screen(1 - chosen);
+            const Case cases[] = {
+                {"over the middle of the chosen screen", in.left + 500, in.top + 400, true},
+                {"against its far corner", in.left + in.width - 440, in.top + in.height - 120, true},
+                {"on the other screen", other.left + 500, other.top + 400, false},
+                {"one pixel past its left edge", in.left - 1, in.top + 100, false},
+                {"one pixel past its right edge", in.left + in.width - 439, in.top + 100, false},
+                {"one pixel below it", in.left + 100, in.top + in.height - 119, false},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(desk.name + ", screen " + std::to_string(chosen) + ": " + c.where);
+                const Area got = boxPlace(Area{c.left, c.top, 440, 120});
+                EXPECT_EQ(got.width, 440);
+                EXPECT_EQ(got.height, 120);
+                if (c.kept) {
+                    EXPECT_EQ(got.left, c.left);
+                    EXPECT_EQ(got.top, c.top);
+                } else {
+                    EXPECT_EQ(got.left, in.left + (in.width - 440) / 2);
+                    EXPECT_EQ(got.top, in.top + (in.height - 120) / 2);
+                }
+            }
+            // Larger than the screen: its top left corner on it.
+            const Area huge = boxPlace(Area{other.left, other.top, 3000, 2000});
+            EXPECT_EQ(huge.left, in.left);
+            EXPECT_EQ(huge.top, in.top);
+        }
+        // Before a screen is chosen (the question that chooses it), the system's place stands.
+        const Area before = boxPlace(Area{-1, 600, 440, 120});
+        EXPECT_EQ(before.left, -1);
+        EXPECT_EQ(before.top, 600);
+    }
 }
 
 TEST(Clock, FakedDateAndMonotonicTicks) {

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/screens.h"
 #include "platform/window.h"
+#include "tests/platform/two_monitors.h"
 
 using namespace plat;
 
@@ -225,7 +226,7 @@ TEST_F(WindowTest, AskedPlaceKeepsTheWholeWindowOnTheFreeAreaOfItsScreen) {
     const Case cases[] = {
         {100, std::nullopt, 100, std::nullopt, 0},  // only the left edge is asked
         {100, 0, 100, 0, 0},                        // under the panel: moved below it
-        {900, 500, farEdge, farEdge, 0},            // past the right and bottom edges: slid back in
+        {700, 500, farEdge, farEdge, 0},            // past the right and bottom edges: slid back in
         {-50, 200, 0, 170, 0},
         {1700, 0, farEdge, 0, 1},                   // on the second screen, against its own edges
     };
@@ -248,5 +249,46 @@ TEST_F(WindowTest, AskedPlaceKeepsTheWholeWindowOnTheFreeAreaOfItsScreen) {
         w->setLeft(before - 10);
         EXPECT_EQ(w->left(), std::max(before - 10, free.left));
         w->close();
+    }
+}
+
+TEST_F(WindowTest, AWindowStaysWholeOnTheScreenItIsMeantForWhenItsBorderTouchesTheNeighbour) {
+    struct Wide : Window {
+        int64_t w, askLeft;
+        Wide(int64_t width, int64_t left) : w(width), askLeft(left) {}
+        void Layout() override {
+            setWidth(w);
+            setHeight(300);
+            setResizable(false);
+        }
+        void Event_Open() override {
+            setLeft(askLeft);
+            setTop(0);
+        }
+    };
+    for (const auto& desk : twomonitors::desks()) {
+        FakeScreens screens(desk.screens);
+        for (int64_t target : {0, 1}) {
+            // Meant for the screen in use, or, with none chosen yet, for the one holding its middle.
+            for (bool chosen : {true, false}) {
+                SCOPED_TRACE(desk.name + ", screen " + std::to_string(target) + (chosen ? " chosen" : " by its middle"));
+                twomonitors::UsingScreen using_(chosen ? target : -1);
+                const Area free = screen(target).available;
+                // Nearly as wide as the screen, its frame one pixel over the near edge...
+                auto w = Window::create<Wide>(free.width - 8, free.left - 1);
+                QCoreApplication::processEvents();
+                const int64_t frameWidth = w->topWidget()->frameGeometry().width();
+                EXPECT_EQ(w->left(), free.left);
+                EXPECT_EQ(w->top(), free.top);
+                // ... then one pixel over the far edge, onto the neighbour or off the desktop.
+                w->setLeft(free.left + free.width - frameWidth + 1);
+                EXPECT_EQ(w->left(), free.left + free.width - frameWidth);
+                const QRect frame = w->topWidget()->frameGeometry();
+                EXPECT_GE(frame.left(), free.left);
+                EXPECT_LE(frame.right(), free.left + free.width - 1);
+                EXPECT_LE(frame.bottom(), free.top + free.height - 1);
+                w->close();
+            }
+        }
     }
 }

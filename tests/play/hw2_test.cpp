@@ -12,6 +12,7 @@
 #include "platform/recording_graphics.h"
 #include "play/hw2.h"
 #include "shell/app.h"
+#include "tests/platform/two_monitors.h"
 
 using plat::RecordingGraphics;
 
@@ -100,6 +101,25 @@ TEST_F(FiguresWindow, TakesHalfTheWorkingWidthAndItsCanvasCoversIt) {
         EXPECT_EQ(c->width(), s.windowWidth);
         EXPECT_EQ(c->height(), s.hheight);
         win->close();
+    }
+}
+
+TEST_F(FiguresWindow, StandsAtTheLeftEdgeOfTheChosenScreen) {
+    for (const auto& desk : twomonitors::desks()) {
+        plat::FakeScreens screens(desk.screens);
+        for (int64_t ecran : {0, 1}) {
+            SCOPED_TRACE(desk.name + ", screen " + std::to_string(ecran));
+            twomonitors::UsingScreen using_(ecran);
+            App().ecran = ecran;
+            const plat::Screen s = plat::screen(ecran);
+            auto win = open(s.width, s.height - 30);
+            QCoreApplication::processEvents();
+            const QRect frame = win->topWidget()->frameGeometry();
+            EXPECT_EQ(win->left(), s.left);
+            EXPECT_GE(frame.left(), s.left);
+            EXPECT_LE(frame.right(), s.left + s.width - 1);
+            win->close();
+        }
     }
 }
 

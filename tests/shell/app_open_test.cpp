@@ -18,6 +18,7 @@ const Screen kThird{3360, 0, 1280, 1024};
 class AppOpen : public ::testing::Test {
 protected:
     void SetUp() override { resetAppForTests(); }
+    void TearDown() override { resetAppForTests(); }
     FakeDate date{Date{2019, 3, 5, 10, 0, 0}};
 };
 
@@ -30,6 +31,7 @@ TEST_F(AppOpen, OneScreenAsksNothingAndLeavesTheStartState) {
     const app& a = App();
     EXPECT_EQ(boxes.count(), 0u);
     EXPECT_EQ(a.ecran, 0);
+    EXPECT_EQ(screenInUse(), 0);
     EXPECT_EQ(a.wwidth, 1440);
     EXPECT_EQ(a.hheight, 873);
     EXPECT_EQ(a.Taille, -1);
@@ -78,6 +80,7 @@ TEST_F(AppOpen, SeveralScreensAskWhichToUse) {
         EXPECT_EQ(box.title, "");
         EXPECT_FALSE(box.caution);
         EXPECT_EQ(App().ecran, c.ecran) << count << " screens, answer " << c.answer;
+        EXPECT_EQ(screenInUse(), c.ecran) << "every window and box stands on the screen in use";
         EXPECT_EQ(App().wwidth, c.width);
         EXPECT_EQ(App().hheight, c.height);
         EXPECT_EQ(App().Taille, -1);

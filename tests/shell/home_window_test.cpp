@@ -5,11 +5,15 @@
 #include <cmath>
 #include <sstream>
 
+#include <QCoreApplication>
+#include <QWidget>
+
 #include "platform/message_box.h"
 #include "platform/recording_graphics.h"
 #include "play/game_decl.h"
 #include "play/work_window.h"
 #include "shell/main_window.h"
+#include "tests/platform/two_monitors.h"
 #include "tests/shell/shell_fixture.h"
 
 using shelltest::captions;
@@ -75,12 +79,26 @@ TEST_F(HomeWindow, OpensWithTitleSizeBackdropAndTheFiveMenus) {
 }
 
 TEST_F(HomeWindow, StandsOnTheChosenScreen) {
-    plat::FakeScreens two({{100, 0, 1440, 900}, {1540, 0, 1920, 1080}});
-    for (int64_t ecran : {int64_t{0}, int64_t{1}}) {
-        plat::Window::closeAll();
-        App().ecran = ecran;
-        EXPECT_EQ(MainWindow::MainWindow()->left(), ecran == 0 ? 100 : 1540);
+    for (const auto& desk : twomonitors::desks()) {
+        plat::FakeScreens two(desk.screens);
+        for (const std::string answer : {"1", "0"}) {
+            SCOPED_TRACE(desk.name + ", answer " + answer);
+            plat::Window::closeAll();
+            resetAppForTests();
+            plat::BoxScript boxes;
+            boxes.answer(answer);
+            App().Event_Open();
+            const plat::Screen s = plat::screen(answer == "1" ? 1 : 0);
+            auto w = MainWindow::MainWindow();
+            QCoreApplication::processEvents();
+            const QRect frame = w->topWidget()->frameGeometry();
+            EXPECT_EQ(w->left(), s.left);
+            EXPECT_GE(frame.top(), s.top);
+            EXPECT_LE(frame.right(), s.left + s.width - 1);
+            EXPECT_LE(frame.bottom(), s.top + s.height - 1);
+        }
     }
+    plat::useScreen(-1);
 }
 
 TEST_F(HomeWindow, DrawsHeadingAndYearInGreenArial) {
