@@ -43,7 +43,11 @@ double BasicPoint::Distance(const PointRef& p) const { return BasicPoint(x - p->
 PointRef BasicPoint::Duplicata() const { return pt(x, y); }
 
 std::string BasicPoint::getString() const {
+// g++ 12 at -O2 reports a false overlap in the inlined string copy of "(" + text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     return "(" + plat::toDecimalText(x) + "," + plat::toDecimalText(y) + ")";
+#pragma GCC diagnostic pop
 }
 
 double BasicPoint::Location(const PointRef& a, const PointRef& b) const {

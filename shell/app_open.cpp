@@ -45,9 +45,13 @@ void app::Event_Open() {
     plat::MessageDialog dlg;
     dlg.Message = "Vous avez " + plat::toText(n) + " écrans. \n" + sizeLine(0, s0) + "\n" + sizeLine(1, s1) +
                   "\nLequel voulez-vous utiliser ?";
+// g++ 12 at -O2 reports a false overlap in the inlined copy of these one-letter captions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     dlg.ActionCaption = "1";
     dlg.AlternateVisible = true;
     dlg.AlternateCaption = "0";
+#pragma GCC diagnostic pop
     switch (dlg.ShowModal()) {
         case plat::DialogButton::Action:
             workOn(s1);

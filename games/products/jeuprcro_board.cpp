@@ -106,10 +106,15 @@ std::string JeuPrCro::factorText(const plat::Array<int64_t>& fact, const plat::A
     std::string out;
     for (int64_t k = 0; k < fact.count(); ++k) {
         if (k > 0) out += ".";
-        if (ex(k) == 1)
+        if (ex(k) == 1) {
             out += plat::toText(fact(k));
-        else
+        } else {
+// g++ 12 at -O2 reports a false overlap in the inlined string copy of "(" + text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             out += "(" + plat::toText(fact(k)) + "^" + plat::toText(ex(k)) + ")";
+#pragma GCC diagnostic pop
+        }
     }
     return out;
 }

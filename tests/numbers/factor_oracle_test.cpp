@@ -92,7 +92,11 @@ TEST(FactorOracle, LargeValues) {
     for (int i = 0; i < 30; ++i) values.push_back(static_cast<int64_t>(primeNear2to31() * primeNear2to31()));
 
     std::string command = "factor";
+// g++ 12 at -O2 reports a false overlap in the inlined string copy of " " + text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     for (int64_t v : values) command += " " + std::to_string(v);
+#pragma GCC diagnostic pop
     auto want = runFactor(command);
     std::map<int64_t, int> distinct;
     for (auto v : values) distinct[v];

@@ -44,7 +44,9 @@ TEST(Fraction, SimplifierKeepsSigns) {
         EXPECT_EQ(r->Den, c.wd) << c.n << "/" << c.d;
         EXPECT_FALSE(r->overflow);
         EXPECT_EQ(f->Num, c.n);  // the receiver keeps its form
-        if (c.wd != 0) EXPECT_EQ(r->value, static_cast<double>(c.wn) / static_cast<double>(c.wd));
+        if (c.wd != 0) {
+            EXPECT_EQ(r->value, static_cast<double>(c.wn) / static_cast<double>(c.wd));
+        }
     }
 }
 

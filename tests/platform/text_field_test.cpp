@@ -132,7 +132,7 @@ TEST(Controls, TimerTicksWhileEnabledAndStopsWithItsWindow) {
         }
     };
     auto w = Window::create<W>();
-    QTest::qWaitFor([&] { return w->ticks >= 2; }, 2000);
+    (void)QTest::qWaitFor([&] { return w->ticks >= 2; }, 2000);  // a timeout fails the check below
     EXPECT_GE(w->ticks, 2);
     auto t = w->control<Timer>("Timer1");
     t->setEnabled(false);

@@ -94,7 +94,11 @@ SoakPlayer::~SoakPlayer() {
 void SoakPlayer::note(const std::string& what) {
     ++sent_;
     ++kinds_[what.substr(0, what.find(' '))];
+// g++ 12 at -O2 reports a false overlap in the inlined string copy of "#" + text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     recent_.push_back("#" + std::to_string(sent_) + " " + what);
+#pragma GCC diagnostic pop
     if (recent_.size() > 40) recent_.pop_front();
 }
 
@@ -266,8 +270,12 @@ void SoakPlayer::clickButton() {
         if (!b.isNil() && shown(b->widget())) buttons.push_back(b);
     if (buttons.empty()) return menuCommand();
     plat::Ref<plat::PushButton> b = buttons[below(static_cast<int64_t>(buttons.size()))];
+// g++ 12 at -O2 reports a false overlap in the inlined string copy of "(" + text.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     note("click " + b->name() + (b->index() >= 0 ? "(" + std::to_string(b->index()) + ")" : "") + " \"" +
          b->caption() + "\"");
+#pragma GCC diagnostic pop
     QTest::mouseClick(b->widget(), Qt::LeftButton);
 }
 

@@ -224,7 +224,9 @@ TEST_F(InterditPlay, RandomGamesAgainstTheRules) {
         }
         const std::string result = messageNow(*g);
         EXPECT_TRUE(result == "Vous avez gagné" || result == "Ordi a gagné !!");
-        if (computerSure) EXPECT_EQ(result, "Ordi a gagné !!");
+        if (computerSure) {
+            EXPECT_EQ(result, "Ordi a gagné !!");
+        }
         EXPECT_EQ(boxes.count(), 0u);
     }
 }
@@ -244,6 +246,8 @@ TEST_F(InterditPlay, DrawnOnce) {
     plat::RecordingGraphics rec(1440, 900);
     g->paint(rec);
     for (const auto& d : rec.drawnShapes())
-        if (d.shape == g->s3.get()) EXPECT_EQ(std::pair(d.x, d.y), std::pair(1440.0 - 320, 800.0));
+        if (d.shape == g->s3.get()) {
+            EXPECT_EQ(std::pair(d.x, d.y), std::pair(1440.0 - 320, 800.0));
+        }
     EXPECT_EQ(messageOf(rec), "Ordi a joué, à votre tour!");
 }

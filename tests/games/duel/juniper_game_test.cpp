@@ -330,6 +330,8 @@ TEST_F(JuniperGame, RandomGamesAgainstTheRules) {
         EXPECT_TRUE(Jeux::finished);
         EXPECT_EQ(result, legalNumbers(state, g->Nmax).empty() && state.played && g->Jo == 1 &&
                                   g->Suivant.isNil() ? "Vous avez gagné" : "Ordi a gagné !!");
-        if (computerSure) EXPECT_EQ(result, "Ordi a gagné !!");
+        if (computerSure) {
+            EXPECT_EQ(result, "Ordi a gagné !!");
+        }
     }
 }

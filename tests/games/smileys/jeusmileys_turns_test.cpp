@@ -168,8 +168,9 @@ TEST_F(SmileysTest, TwoPassesInARowCountTheTripletsLeftOnTheTable) {
         EXPECT_EQ(g->caselibre, static_cast<int64_t>(c.shown.size()));
         for (size_t k = 0; k < c.shown.size(); ++k)
             EXPECT_EQ(g->G1->sm(12 + static_cast<int64_t>(k)).get(), g->Smileys(c.shown[k]).get()) << k;
-        if (c.shown.empty())
+        if (c.shown.empty()) {
             for (int64_t s = 12; s <= 14; ++s) EXPECT_TRUE(g->G1->sm(s).isNil());
+        }
         // Once over, the notice box shows at every paint.
         for (int paint = 0; paint < 2; ++paint) {
             wnd->refresh();
