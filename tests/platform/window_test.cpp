@@ -239,8 +239,12 @@ TEST_F(WindowTest, AskedPlaceKeepsTheWholeWindowOnTheFreeAreaOfItsScreen) {
         auto expected = [](int64_t want, int64_t start, int64_t room, int64_t size) {
             return want == farEdge ? start + room - size : start + want;
         };
-        if (c.wantLeft) EXPECT_EQ(w->left(), expected(*c.wantLeft, free.left, free.width, frame.width()));
-        if (c.wantTop) EXPECT_EQ(w->top(), expected(*c.wantTop, free.top, free.height, frame.height()));
+        if (c.wantLeft) {
+            EXPECT_EQ(w->left(), expected(*c.wantLeft, free.left, free.width, frame.width()));
+        }
+        if (c.wantTop) {
+            EXPECT_EQ(w->top(), expected(*c.wantTop, free.top, free.height, frame.height()));
+        }
         EXPECT_GE(w->top(), free.top);
         EXPECT_LE(w->top() + frame.height(), free.top + free.height);
         EXPECT_EQ(w->topWidget()->frameGeometry().topLeft(), QPoint(w->left(), w->top()));
