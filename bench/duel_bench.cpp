@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "bench/guarded.h"
 #include "games/duel/jeu_interdit.h"
 #include "games/duel/jeu_juniper.h"
 #include "platform/message_box.h"
@@ -67,7 +68,7 @@ void BM_InterditSetUp(benchmark::State& state) {
         benchmark::DoNotOptimize(plat::makeRef<Jeux::JeuInterdit>());
     }
 }
-BENCHMARK(BM_InterditSetUp)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
+GUARDED_BENCHMARK(BM_InterditSetUp)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // The largest game: 720, 1176 positions.
 void BM_InterditSetUp720(benchmark::State& state) {
@@ -78,7 +79,7 @@ void BM_InterditSetUp720(benchmark::State& state) {
         benchmark::DoNotOptimize(plat::makeRef<Jeux::JeuInterdit>());
     }
 }
-BENCHMARK(BM_InterditSetUp720)->Unit(benchmark::kMicrosecond);
+GUARDED_BENCHMARK(BM_InterditSetUp720)->Unit(benchmark::kMicrosecond);
 
 // The first reply values every position left (the pupil's 1 leaves all 1175 others of 720);
 // later replies read stored values.
@@ -94,13 +95,13 @@ void BM_InterditFirstReply720(benchmark::State& state) {
         state.SetIterationTime(seconds(t0));
     }
 }
-BENCHMARK(BM_InterditFirstReply720)->UseManualTime()->Unit(benchmark::kMicrosecond);
+GUARDED_BENCHMARK(BM_InterditFirstReply720)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_JuniperSetUp(benchmark::State& state) {
     ensureWindow("JeuJuniper");
     for (auto _ : state) benchmark::DoNotOptimize(plat::makeRef<Jeux::JeuJuniper>());
 }
-BENCHMARK(BM_JuniperSetUp)->Unit(benchmark::kMicrosecond);
+GUARDED_BENCHMARK(BM_JuniperSetUp)->Unit(benchmark::kMicrosecond);
 
 // The pupil's first number with Nmax 20: the reply builds the position graph from its position.
 void BM_JuniperFirstReply(benchmark::State& state) {
@@ -116,7 +117,7 @@ void BM_JuniperFirstReply(benchmark::State& state) {
         state.counters["positions"] = static_cast<double>(g->Etats.count());
     }
 }
-BENCHMARK(BM_JuniperFirstReply)->DenseRange(2, 20, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+GUARDED_BENCHMARK(BM_JuniperFirstReply)->DenseRange(2, 20, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A reply on the graph once it is built: values walked again at each reply.
 void BM_JuniperLaterReply(benchmark::State& state) {
@@ -136,7 +137,7 @@ void BM_JuniperLaterReply(benchmark::State& state) {
         state.SetIterationTime(seconds(t0));
     }
 }
-BENCHMARK(BM_JuniperLaterReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
+GUARDED_BENCHMARK(BM_JuniperLaterReply)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The pupil answers the computer's 1 (Nmax 20: 6 2, 8 4, 16 1) with a number that leaves the
 // position graph; the reply to it is measured.
@@ -147,7 +148,10 @@ void BM_JuniperReplyToTheAnswerToOne(benchmark::State& state) {
         App().r->Script({20});
         auto g = plat::makeRef<Jeux::JeuJuniper>();
         for (int64_t n : {6, 8, 16}) press(*g, g->G1->Di(n - 1)->center);
-        if (g->Prop != 1) state.SkipWithError("the computer did not play 1");
+        if (g->Prop != 1) {
+            state.SkipWithError("the computer did not play 1");
+            break;
+        }
         const auto c = g->G1->Di(state.range(0) - 1)->center;
         const auto t0 = std::chrono::steady_clock::now();
         press(*g, c);
@@ -155,6 +159,6 @@ void BM_JuniperReplyToTheAnswerToOne(benchmark::State& state) {
         state.counters["positions"] = static_cast<double>(g->Etats.count());
     }
 }
-BENCHMARK(BM_JuniperReplyToTheAnswerToOne)->Arg(3)->Arg(5)->Arg(10)->Arg(12)->Arg(18)->UseManualTime()->Unit(benchmark::kMicrosecond);
+GUARDED_BENCHMARK(BM_JuniperReplyToTheAnswerToOne)->Arg(3)->Arg(5)->Arg(10)->Arg(12)->Arg(18)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/guarded.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/painter_graphics.h"
@@ -108,7 +110,10 @@ void recordPeakMemory(benchmark::State& state) {
 // (the paint is measured on its own).
 void BM_NewPuzzle(benchmark::State& state, BenchGame g) {
     Session s(g);
-    if (App().currentjeu.isNil()) state.SkipWithError("the factory built no puzzle");
+    if (App().currentjeu.isNil()) {
+        state.SkipWithError("the factory built no puzzle");
+        return;
+    }
     s.window().hide();
     for (auto _ : state) {
         Jeux::AfficherJeuAlea();
@@ -175,7 +180,10 @@ void BM_Keystroke(benchmark::State& state, BenchGame g) {
     };
     const std::string before = field->text();
     type(Qt::Key_7, QStringLiteral("7"));
-    if (field->text() == before) state.SkipWithError("the key did not reach the field");
+    if (field->text() == before) {
+        state.SkipWithError("the key did not reach the field");
+        return;
+    }
     type(Qt::Key_Backspace, QString());
     bool digit = true;
     for (auto _ : state) {
@@ -185,6 +193,34 @@ void BM_Keystroke(benchmark::State& state, BenchGame g) {
     }
     recordPeakMemory(state);
 }
+
+// Stops the viewers once every one has started (the request no longer waits for that), also when
+// the benchmark ends in an error part way: they write to the run's output for a minute otherwise.
+class ViewerStopper {
+public:
+    explicit ViewerStopper(QString pidFile) : pidFile_(std::move(pidFile)), before_(plat::openersRunning()) {}
+    ViewerStopper(const ViewerStopper&) = delete;
+    ViewerStopper& operator=(const ViewerStopper&) = delete;
+    void expect(int64_t viewers) { expected_ = viewers; }
+    ~ViewerStopper() {
+        // Without the count, the openers started here that have not answered: a viewer holds its
+        // opener open (openers of an earlier run may answer meanwhile, so this may come short).
+        const qsizetype started = expected_ >= 0 ? expected_ : std::max(0, plat::openersRunning() - before_);
+        QList<QByteArray> pids;
+        for (int tries = 0; tries < 500 && pids.size() < started; ++tries) {
+            QThread::msleep(10);
+            QFile f(pidFile_);
+            if (f.open(QIODevice::ReadOnly)) pids = f.readAll().trimmed().split('\n');
+        }
+        for (const QByteArray& pid : pids)
+            if (!pid.trimmed().isEmpty()) ::kill(pid.trimmed().toInt(), SIGTERM);
+    }
+
+private:
+    QString pidFile_;
+    int before_;
+    int64_t expected_ = -1;
+};
 
 // From "Afficher" to the game window's next paint, when the desktop's opener hands the rules to a
 // viewer that runs in its place and stays open (the opener does not end while it is read).
@@ -199,6 +235,7 @@ void BM_AfficherThenPaint(benchmark::State& state) {
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
+    ViewerStopper stopper(dir.filePath("pids"));
     {
         Session s({"JeuHexa", 5, 3}, true);
         plat::DocumentOpener viewer(opener.toStdString());
@@ -208,32 +245,24 @@ void BM_AfficherThenPaint(benchmark::State& state) {
             s.window().refresh();
         }
     }
-    // The viewers are stopped once every one has started (the request no longer waits for that).
-    QList<QByteArray> pids;
-    for (int tries = 0; tries < 500 && pids.size() < static_cast<qsizetype>(state.iterations()); ++tries) {
-        QThread::msleep(10);
-        QFile f(dir.filePath("pids"));
-        if (f.open(QIODevice::ReadOnly)) pids = f.readAll().trimmed().split('\n');
-    }
-    for (const QByteArray& pid : pids)
-        if (!pid.trimmed().isEmpty()) ::kill(pid.trimmed().toInt(), SIGTERM);
+    stopper.expect(state.iterations());
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("AfficherThenPaint/JeuHexa", BM_AfficherThenPaint)
+    benchrun::add("AfficherThenPaint/JeuHexa", BM_AfficherThenPaint)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(10);
     for (const BenchGame& g : benchGames()) {
         const std::string& key = g.key;
-        benchmark::RegisterBenchmark(("NewPuzzle/" + key).c_str(), BM_NewPuzzle, g)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Paint1440x900/" + key).c_str(), BM_Paint, g)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("PressRelease/" + key).c_str(), BM_PressRelease, g)
+        benchrun::add("NewPuzzle/" + key, BM_NewPuzzle, g)->Unit(benchmark::kMicrosecond);
+        benchrun::add("Paint1440x900/" + key, BM_Paint, g)->Unit(benchmark::kMicrosecond);
+        benchrun::add("PressRelease/" + key, BM_PressRelease, g)
             ->Unit(benchmark::kMicrosecond);
     }
     for (const BenchGame& g : benchGames())
         if (g.key == "JeuMoy")
-            benchmark::RegisterBenchmark("Keystroke/JeuMoy", BM_Keystroke, g)->Unit(benchmark::kMicrosecond);
+            benchrun::add("Keystroke/JeuMoy", BM_Keystroke, g)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

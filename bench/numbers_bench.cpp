@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/guarded.h"
 #include "numbers/fraction.h"
 #include "numbers/naturel.h"
 #include "numbers/prime64.h"
@@ -71,17 +72,17 @@ void BM_FactoriseSmall(benchmark::State& s) { factorise(s, small(1000)); }
 void BM_FactorisePrimeNear2to63(benchmark::State& s) { factorise(s, primesNear(INT64_MAX, 64)); }
 void BM_FactoriseTwoPrimesNear2to31(benchmark::State& s) { factorise(s, balancedSemiprimes(256)); }
 void BM_FactoriseRandom63Bit(benchmark::State& s) { factorise(s, random63(256)); }
-BENCHMARK(BM_FactoriseSmall);
-BENCHMARK(BM_FactorisePrimeNear2to63);
-BENCHMARK(BM_FactoriseTwoPrimesNear2to31);
-BENCHMARK(BM_FactoriseRandom63Bit);
+GUARDED_BENCHMARK(BM_FactoriseSmall);
+GUARDED_BENCHMARK(BM_FactorisePrimeNear2to63);
+GUARDED_BENCHMARK(BM_FactoriseTwoPrimesNear2to31);
+GUARDED_BENCHMARK(BM_FactoriseRandom63Bit);
 
 void BM_FractionSum(benchmark::State& state) {
     auto a = plat::makeRef<Arith::Fraction>(123456789, 987654321);
     auto b = plat::makeRef<Arith::Fraction>(-55555, 77777777);
     for (auto _ : state) benchmark::DoNotOptimize(a->Operator_Add(b)->Num);
 }
-BENCHMARK(BM_FractionSum);
+GUARDED_BENCHMARK(BM_FractionSum);
 
 void BM_DecimalText(benchmark::State& state) {
     std::vector<plat::Ref<Arith::Fraction>> fs;
@@ -89,8 +90,6 @@ void BM_DecimalText(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(fs[i++ % fs.size()]->ToStringDeci());
 }
-BENCHMARK(BM_DecimalText);
+GUARDED_BENCHMARK(BM_DecimalText);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and in the optimised build that players run (scripts/run.sh).
+# UndefinedBehaviorSanitizer, and in the optimised build that players run (scripts/run.sh); last,
+# checks that every benchmark still builds and runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Only the desktop test needs these: a window manager, the desktop's opener and the X11 tools
@@ -43,9 +44,28 @@ else
   failed+=("desktop test (no optimised program)")
 fi
 
+# The benchmarks, built as the README says; each runs once, briefly, so that one that can no longer
+# run is noticed. No time is judged here (docs/benchmarks.md holds the figures).
+benchmarks() {
+  echo
+  echo "================================================================"
+  echo "== Benchmarks (Release, build/bench): each run once, no time judged"
+  echo "================================================================"
+  local start=$SECONDS
+  cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUDORIX_BENCH=ON -DLUDORIX_TESTS=OFF &&
+    cmake --build build/bench --target ludorix_bench &&
+    cmake --build build/bench --target ludorix_bench_tests &&
+    build/bench/ludorix_bench_tests &&
+    build/bench/ludorix_bench --benchmark_min_time=0
+  local status=$?
+  echo "== Benchmarks: $([ $status -eq 0 ] && echo passed || echo FAILED) in $((SECONDS - start)) s"
+  return $status
+}
+benchmarks || failed+=("benchmarks")
+
 echo
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Tests FAILED in: ${failed[*]}"
   exit 1
 fi
-echo "Every test passed in both builds."
+echo "Every test passed in both builds, and every benchmark ran."
