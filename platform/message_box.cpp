@@ -70,6 +70,7 @@ BoxScript::BoxScript() { scripts().push_back(this); }
 BoxScript::~BoxScript() { std::erase(scripts(), this); }
 
 std::string BoxScript::take(BoxRecord r) {
+    r.screen = screenInUse();
     if (r.dialog) {
         r.pressed = next_ < answers_.size() ? answers_[next_++] : r.buttons.front();
     } else {

@@ -37,6 +37,7 @@ struct BoxRecord {
     std::vector<std::string> buttons;  // captions, the default first
     bool caution = false;
     std::string pressed;  // caption of the answer, empty when closed without a button
+    int64_t screen = -1;  // the screen in use when it was shown (-1: none chosen yet)
 };
 
 // While one exists, no box opens: each is recorded and answered from the script. A message

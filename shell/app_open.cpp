@@ -37,10 +37,11 @@ void app::Event_Open() {
     workOn(s0);
     Taille = -1;
 
-    plat::useScreen(0);
-
     int64_t n = plat::screenCount();
-    if (n < 2) return;
+    if (n < 2) {
+        plat::useScreen(0);
+        return;
+    }
     plat::Screen s1 = plat::screen(1);
     plat::MessageDialog dlg;
     dlg.Message = "Vous avez " + plat::toText(n) + " écrans. \n" + sizeLine(0, s0) + "\n" + sizeLine(1, s1) +
@@ -56,7 +57,6 @@ void app::Event_Open() {
         case plat::DialogButton::Action:
             workOn(s1);
             ecran = 1;
-            plat::useScreen(1);
             break;
         case plat::DialogButton::Alternate:
             workOn(s0);
@@ -65,4 +65,7 @@ void app::Event_Open() {
         default:
             break;
     }
+    // From now on every window and box stands on that screen; the question itself went where the
+    // system put it.
+    plat::useScreen(ecran);
 }

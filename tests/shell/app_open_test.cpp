@@ -79,6 +79,7 @@ TEST_F(AppOpen, SeveralScreensAskWhichToUse) {
         EXPECT_EQ(box.buttons, (std::vector<std::string>{"1", "0"}));
         EXPECT_EQ(box.title, "");
         EXPECT_FALSE(box.caution);
+        EXPECT_EQ(box.screen, -1) << "the question stands where the system puts it";
         EXPECT_EQ(App().ecran, c.ecran) << count << " screens, answer " << c.answer;
         EXPECT_EQ(screenInUse(), c.ecran) << "every window and box stands on the screen in use";
         EXPECT_EQ(App().wwidth, c.width);
